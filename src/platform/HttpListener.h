@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Http.h"
+
+namespace seoga {
+
+/// A small HTTP server on 127.0.0.1. Its end stops it and joins its threads. Works with or without a Platform.
+class HttpListener {
+public:
+    struct Request {
+        std::string strMethod;
+        /// Path and query as they were sent.
+        std::string strTarget;
+        /// Without the query, percent-decoded.
+        std::string strPath;
+        std::string strContentType;
+        std::string strBody;
+        /// The fields of a URL-encoded or multipart body, in the order sent.
+        std::vector<FormField> ltFields;
+    };
+
+    struct Reply {
+        int nStatus = 200;
+        std::string strBody;
+        std::string strContentType = "text/plain; charset=utf-8";
+        std::vector<std::pair<std::string, std::string>> ltHeaders;
+        /// Announces the whole body but hangs up after this many bytes, as a failing network does.
+        std::optional<std::size_t> nCutAfter;
+    };
+
+    /// Called on the listener's threads, several at a time.
+    using Handler = std::function<Reply(const Request&)>;
+
+    /// Port 0 takes any free one. Null when the port cannot be had.
+    static std::unique_ptr<HttpListener> Start(int a_nPort, Handler a_handler);
+    ~HttpListener();
+
+    int Port() const;
+    /// "http://127.0.0.1:<port>"
+    std::string Address() const;
+
+private:
+    struct Server;
+    explicit HttpListener(std::unique_ptr<Server> a_pServer);
+    std::unique_ptr<Server> m_pServer;
+};
+
+}  // namespace seoga

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+namespace seoga {
+
+enum class SoundOutput {
+    Device,    ///< The sound device; Silent when there is none.
+    Silent,    ///< Nothing is mixed, but clips take their time by the clock.
+    Loopback,  ///< The mix is pulled with Sound::Render.
+};
+
+struct PlatformOptions {
+    /// The persistent data folder; made when missing.
+    std::filesystem::path dataFolder;
+    /// What ships inside the app; by default resources/ beside the program's folder.
+    std::filesystem::path resourceFolder;
+    /// Draws in software into a window that no display shows.
+    bool bHeadless = false;
+    /// Time moves only by Clock::Advance.
+    bool bVirtualClock = false;
+    /// The calendar time at which a virtual clock starts, in seconds since 1970; by default the present.
+    std::optional<std::int64_t> lStartTime;
+    std::optional<std::uint32_t> nSeed;
+    bool bOffline = false;
+    /// Secrets go to the user's keyring when there is one; else to a file that only the user can read.
+    bool bUseKeyring = true;
+    SoundOutput soundOutput = SoundOutput::Device;
+
+    /// No display, sound or keyring; a virtual clock and a fixed seed.
+    static PlatformOptions Headless(std::filesystem::path a_dataFolder);
+};
+
+/// One run's hold on the machine: clock, preferences, secrets, network, sound and fonts work while it lives.
+/// One at a time; a later one starts afresh. Its end aborts the transfers and joins every thread that it started.
+class Platform {
+public:
+    explicit Platform(PlatformOptions a_options);
+    ~Platform();
+
+    /// These three: any thread.
+    static const PlatformOptions& Options();
+    static const std::filesystem::path& DataFolder();
+    static const std::filesystem::path& ResourceFolder();
+
+private:
+    struct Services;
+    std::unique_ptr<Services> m_pServices;
+};
+
+}  // namespace seoga

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// Text by characters. What is not valid UTF-8 reads as U+FFFD.
+namespace seoga::Utf8 {
+
+std::u32string Decode(std::string_view a_strText);
+std::string Encode(std::u32string_view a_strText);
+std::size_t Length(std::string_view a_strText);
+
+}  // namespace seoga::Utf8

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/Texture.h"
+
+namespace seoga {
+
+/// Positions here are pixels of the viewport from its top left. The viewport is the largest 9:16 area that fits the
+/// window, centred between dark bars.
+struct InputEvent {
+    enum class Type {
+        PointerDown,
+        PointerMove,
+        PointerUp,
+        Wheel,        ///< fWheel notches, positive away from the user
+        Key,          ///< key was pressed; editing keys repeat, Back does not
+        Text,         ///< strText was typed, committed by the input method or pasted
+        Composition,  ///< strText is being composed; empty when that ends
+        FocusGained,
+        FocusLost,
+        Redraw,  ///< the window was resized or uncovered
+        Quit,
+    };
+    enum class Key { Back, Enter, Backspace, Delete, Left, Right, Home, End };
+    static constexpr int kMouse = -1;
+
+    Type type = Type::Redraw;
+    Vec2 vtPosition{};
+    /// kMouse for the primary mouse button, else a finger's number from 0.
+    int nPointer = kMouse;
+    float fWheel = 0;
+    Key key = Key::Back;
+    std::string strText;
+};
+
+/// One tinted piece of a texture on the viewport.
+struct Quad {
+    /// Null fills the rectangle with the colour.
+    TexturePtr texture;
+    /// The texture's stamp when the quad was made, so that comparing quads notices new pixels.
+    std::uint64_t lStamp = 0;
+    /// Pixels of the texture from its top left.
+    Rect source;
+    /// Before turning. Each edge snaps to the nearest pixel, so that quads that share an edge show no seam.
+    Rect target;
+    /// Clockwise about the target's centre.
+    float fDegrees = 0;
+    bool bFlipX = false;
+    bool bFlipY = false;
+    Color color;
+    Rect clip;
+
+    bool operator==(const Quad&) const = default;
+};
+
+/// The app's one window. Main thread only; needs the Platform.
+class Window {
+public:
+    /// The size is in points, which a high-density display turns into more pixels. Throws when no window can be had.
+    Window(const std::string& a_strTitle, int a_nWidth, int a_nHeight);
+    ~Window();
+
+    Vec2 ViewportSize() const;
+    void Resize(int a_nWidth, int a_nHeight);
+
+    /// What has happened since the last call.
+    std::vector<InputEvent> TakeEvents();
+    /// Sleeps until input arrives or the time is up.
+    void WaitForInput(double a_dSeconds);
+    /// Opens the input method beside the rectangle, or closes it.
+    void SetTextInput(std::optional<Rect> a_field);
+
+    /// Draws the quads in order over black and shows the result.
+    void Present(std::span<const Quad> a_quads);
+    /// What Present would show.
+    Picture Capture(std::span<const Quad> a_quads);
+
+private:
+    struct Native;
+    std::unique_ptr<Native> m_pNative;
+};
+
+}  // namespace seoga
