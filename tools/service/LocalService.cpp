@@ -1,0 +1,145 @@
+#include "service/LocalService.h"
+
+#include <map>
+#include <stdexcept>
+
+#include "common/ContentLayout.h"
+#include "common/Text.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "service/Account.h"
+#include "service/Routes.h"
+#include "service/Schema.h"
+
+namespace seoga {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kAnyPort = 0;
+constexpr int kNotFound = 404;
+
+std::string BooksFile(const fs::path& a_dataFolder) {
+    if (!Files::MakeFolder(a_dataFolder)) throw std::runtime_error("cannot make " + a_dataFolder.string());
+    return a_dataFolder / "books.sqlite";
+}
+
+std::string ContentTypeOf(const fs::path& a_file) {
+    static const std::map<fs::path, std::string> kTypes = {
+        {".html", "text/html; charset=utf-8"},
+        {".css", "text/css"},
+        {".png", "image/png"},
+        {".jpg", "image/jpeg"},
+        {".mp3", "audio/mpeg"},
+        {".ogg", "audio/ogg"},
+    };
+    const auto type = kTypes.find(a_file.extension());
+    return type == kTypes.end() ? "application/octet-stream" : type->second;
+}
+
+LocalService::Reply ServeFile(const fs::path& a_folder, std::string_view a_strName) {
+    const std::optional<fs::path> file = Files::Inside(a_folder, a_strName);
+    const bool isPublic = file && file->filename() != ContentLayout::kRulebookFile;
+    std::optional<std::string> body = isPublic ? Files::ReadText(*file) : std::nullopt;
+    if (!body) return {.nStatus = kNotFound};
+    return {.strBody = std::move(*body), .strContentType = ContentTypeOf(*file)};
+}
+
+}  // namespace
+
+struct LocalService::Books {
+    service::Rulebook rules;
+    Database database;
+};
+
+std::unique_ptr<LocalService> LocalService::Start(const Options& a_options) {
+    try {
+        std::unique_ptr<LocalService> started(new LocalService(a_options));
+        started->Listen(a_options);
+        return started;
+    } catch (const std::exception& error) {
+        Log::Warning("The local service cannot start: {}", error.what());
+        return nullptr;
+    }
+}
+
+LocalService::LocalService(const Options& a_options)
+    : m_contentFolder(a_options.contentFolder),
+      m_pBooks(new Books{service::Rulebook::Load(a_options.contentFolder / ContentLayout::kRulebookFile),
+                         Database(BooksFile(a_options.dataFolder), service::kSchema)}) {}
+
+LocalService::~LocalService() = default;
+
+void LocalService::Listen(const Options& a_options) {
+    // The app stores the addresses it was given, so they should lead here at its next start too.
+    const fs::path portFile = a_options.dataFolder / "port";
+    const int lastPort = ParseExactly<std::uint16_t>(Files::ReadText(portFile).value_or("")).value_or(kAnyPort);
+    const Handler handler = [this](const Request& a_request) { return OnRequest(a_request); };
+
+    const std::scoped_lock lock(m_mutex);
+    m_pListener = HttpListener::Start(a_options.nPort.value_or(lastPort), handler);
+    if (!m_pListener && !a_options.nPort) m_pListener = HttpListener::Start(kAnyPort, handler);
+    if (!m_pListener) throw std::runtime_error("the port is taken");
+
+    m_strAddress = m_pListener->Address();
+    if (Port() != lastPort) Files::Write(portFile, AsBytes(std::to_string(Port())));
+}
+
+LocalService::Reply LocalService::OnRequest(const Request& a_request) {
+    std::unique_lock lock(m_mutex);
+    const Filter filter = m_filter;
+    lock.unlock();
+    if (!filter) return Serve(a_request);
+    return filter(a_request, [this](const Request& a_passed) { return Serve(a_passed); });
+}
+
+LocalService::Reply LocalService::Serve(const Request& a_request) {
+    const std::string_view path = a_request.strPath;
+    if (path.starts_with(service::kContentPath))
+        return ServeFile(m_contentFolder, path.substr(service::kContentPath.size()));
+
+    const std::scoped_lock lock(m_mutex);
+    const service::Call call{service::Form(a_request.ltFields), m_pBooks->database, m_pBooks->rules, m_strAddress};
+    std::optional<std::string> answer = service::Answer(path, call);
+    if (!answer) return {.nStatus = kNotFound};
+    return {.strBody = std::move(*answer)};
+}
+
+void LocalService::SetFilter(Filter a_filter) {
+    const std::scoped_lock lock(m_mutex);
+    m_filter = std::move(a_filter);
+}
+
+std::string LocalService::FunctionOf(const Request& a_request) {
+    return std::string(service::Form(a_request.ltFields).Function());
+}
+
+std::optional<LocalService::User> LocalService::FindUser(int a_nUserNo) const {
+    const std::scoped_lock lock(m_mutex);
+    Database& books = m_pBooks->database;
+    const auto row =
+        books.First("SELECT SaveVersion, SaveData, PushToken, PushOn FROM Users WHERE UserNo = ?", {a_nUserNo});
+    if (!row) return std::nullopt;
+
+    const service::Account account(books, a_nUserNo);
+    return User{.nGold = account.Balance(service::Currency::Gold),
+                .nPirra = account.Balance(service::Currency::Pirra),
+                .items = account.Items(),
+                .nGiftCount = int(account.WaitingGifts().size()),
+                .nSaveVersion = (*row)[0].Int(),
+                .strSaveData = (*row)[1].strText,
+                .strPushToken = (*row)[2].strText,
+                .bPushOn = (*row)[3].Int() != 0};
+}
+
+int LocalService::Statistic(std::string_view a_strName) const {
+    const std::scoped_lock lock(m_mutex);
+    return m_pBooks->database.Query("SELECT SUM(Count) FROM Statistics WHERE Name = ?", {a_strName})[0][0].Int();
+}
+
+void LocalService::SetBalance(int a_nUserNo, int a_nGold, int a_nPirra) {
+    const std::scoped_lock lock(m_mutex);
+    m_pBooks->database.Run("UPDATE Users SET Gold = ?, Pirra = ? WHERE UserNo = ?", {a_nGold, a_nPirra, a_nUserNo});
+}
+
+}  // namespace seoga

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "platform/HttpListener.h"
+
+namespace seoga {
+
+/// Stands in for the app's servers and its content server, over real HTTP on 127.0.0.1; see docs/server.md.
+/// Its calendar is Clock's. Works with or without a Platform. Any thread.
+class LocalService {
+public:
+    struct Options {
+        /// Where the books are kept; made when missing.
+        std::filesystem::path dataFolder;
+        /// A folder that the packer wrote.
+        std::filesystem::path contentFolder;
+        /// Without one: the port of the last run on this data folder when it is free, else any.
+        std::optional<int> nPort;
+    };
+
+    /// What the books hold about one user.
+    struct User {
+        int nGold = 0;
+        int nPirra = 0;
+        std::set<int> items;
+        int nGiftCount = 0;
+        int nSaveVersion = 0;
+        std::string strSaveData;
+        std::string strPushToken;
+        bool bPushOn = false;
+    };
+
+    using Request = HttpListener::Request;
+    using Reply = HttpListener::Reply;
+    using Handler = HttpListener::Handler;
+    /// Answers a request in the service's place, and may ask the service's own handler to.
+    /// Called on the listener's threads with no lock held, so it may block.
+    using Filter = std::function<Reply(const Request&, const Handler& a_service)>;
+
+    /// Null, with the reason in the log, when the content, the books or the port cannot be had.
+    static std::unique_ptr<LocalService> Start(const Options& a_options);
+    ~LocalService();
+
+    /// The common platform's base address: "http://127.0.0.1:<port>".
+    const std::string& Address() const { return m_strAddress; }
+    int Port() const { return m_pListener->Port(); }
+
+    /// An empty filter takes the last one away.
+    void SetFilter(Filter a_filter);
+    /// The function that a request names; empty for a download.
+    static std::string FunctionOf(const Request& a_request);
+
+    /// Users are numbered from 1, in the order of their first logins.
+    std::optional<User> FindUser(int a_nUserNo) const;
+    /// The total reported under that name, over all types.
+    int Statistic(std::string_view a_strName) const;
+    void SetBalance(int a_nUserNo, int a_nGold, int a_nPirra);
+
+private:
+    struct Books;
+
+    explicit LocalService(const Options& a_options);
+    void Listen(const Options& a_options);
+    Reply OnRequest(const Request& a_request);
+    Reply Serve(const Request& a_request);
+
+    const std::filesystem::path m_contentFolder;
+    mutable std::mutex m_mutex;
+    const std::unique_ptr<Books> m_pBooks;
+    Filter m_filter;
+    std::string m_strAddress;
+    /// Last, so that its threads have ended before anything they use.
+    std::unique_ptr<HttpListener> m_pListener;
+};
+
+}  // namespace seoga
