@@ -2,14 +2,15 @@
 #
 # The library seoga_NAME, made of every source below FOLDER but its main.cpp. Whatever links it gets all of its objects:
 # components register themselves, and a linker would drop those that only a template names.
+# A library names the others that it stands on as PUBLIC.
 function(seoga_library name folder)
     cmake_parse_arguments(PARSE_ARGV 2 ARG "" "" "PUBLIC;PRIVATE")
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     add_library(seoga_${name} OBJECT ${sources})
     target_include_directories(seoga_${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-    target_link_libraries(seoga_${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE}
-                          INTERFACE $<TARGET_OBJECTS:seoga_${name}>)
+    target_link_libraries(seoga_${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+    target_sources(seoga_${name} INTERFACE $<TARGET_OBJECTS:seoga_${name}>)
 endfunction()
 
 # seoga_program(NAME MAIN libraries...)

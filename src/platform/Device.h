@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 /// The machine that the app runs on.
 namespace seoga::Device {
@@ -14,5 +15,10 @@ std::string Language();
 /// These two: main thread only.
 void KeepScreenAwake(bool a_bAwake);
 void SetClipboard(const std::string& a_strText);
+
+/// Whether the text is a web or store address, the only kinds that the app opens.
+bool IsWebOrStoreAddress(std::string_view a_strURL);
+/// Hands such an address to the desktop's browser, without a shell. False, with a log line, when it cannot.
+bool OpenInBrowser(const std::string& a_strURL);
 
 }  // namespace seoga::Device

@@ -15,6 +15,8 @@ std::optional<std::string> ReadText(const std::filesystem::path& a_path);
 /// Makes the folders, writes a temporary file and renames it, so that a failure or a kill leaves what was there.
 /// A failure is logged.
 bool Write(const std::filesystem::path& a_path, ByteView a_bytes);
+/// The same, for a file that only the user can read.
+bool WritePrivate(const std::filesystem::path& a_path, ByteView a_bytes);
 
 bool Exists(const std::filesystem::path& a_path);
 /// None unless it is a regular file.

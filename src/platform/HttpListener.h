@@ -19,6 +19,7 @@ public:
         /// Without the query, percent-decoded.
         std::string strPath;
         std::string strContentType;
+        /// Empty for a multipart body, which arrives as fields only.
         std::string strBody;
         /// The fields of a URL-encoded or multipart body, in the order sent.
         std::vector<FormField> ltFields;

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/Bytes.h"
+#include "platform/Geometry.h"
 
 namespace seoga {
 
@@ -26,6 +27,8 @@ struct Picture {
 
     /// Filtered, so that thin lines survive and transparent pixels lend no colour.
     Picture Resized(int a_nWidth, int a_nHeight) const;
+    /// The same of an area, in pixels from the top left; the pixels around it lend no colour either.
+    Picture Resized(const Rect& a_area, int a_nWidth, int a_nHeight) const;
     /// From the top left; what lies outside the picture is transparent.
     Picture Cropped(int a_nLeft, int a_nTop, int a_nWidth, int a_nHeight) const;
     bool IsOpaque() const;

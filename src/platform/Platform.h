@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <memory>
 #include <optional>
 
 namespace seoga {
@@ -29,6 +28,8 @@ struct PlatformOptions {
     /// Secrets go to the user's keyring when there is one; else to a file that only the user can read.
     bool bUseKeyring = true;
     SoundOutput soundOutput = SoundOutput::Device;
+    /// A GET that receives nothing for this many real seconds gives up.
+    int nStallSeconds = 30;
 
     /// No display, sound or keyring; a virtual clock and a fixed seed.
     static PlatformOptions Headless(std::filesystem::path a_dataFolder);
@@ -40,15 +41,13 @@ class Platform {
 public:
     explicit Platform(PlatformOptions a_options);
     ~Platform();
+    Platform(const Platform&) = delete;
+    Platform& operator=(const Platform&) = delete;
 
     /// These three: any thread.
     static const PlatformOptions& Options();
     static const std::filesystem::path& DataFolder();
     static const std::filesystem::path& ResourceFolder();
-
-private:
-    struct Services;
-    std::unique_ptr<Services> m_pServices;
 };
 
 }  // namespace seoga

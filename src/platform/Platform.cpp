@@ -1,0 +1,87 @@
+#include "platform/Platform.h"
+
+#include <stdexcept>
+#include <vector>
+
+#include "platform/Files.h"
+#include "platform/internal/Service.h"
+
+namespace seoga {
+namespace {
+
+constexpr std::uint32_t kHeadlessSeed = 1;
+
+struct Run {
+    explicit Run(PlatformOptions a_options) : options(std::move(a_options)) {}
+
+    const PlatformOptions options;
+    std::mutex mutex;
+    std::vector<std::function<void()>> ltEndSteps;
+};
+
+std::unique_ptr<Run> g_pRun;
+
+Run& CurrentRun() {
+    if (!g_pRun) throw std::logic_error("this needs a Platform");
+    return *g_pRun;
+}
+
+/// Empty when none is left.
+std::function<void()> TakeLastEndStep(Run& a_run) {
+    const std::scoped_lock lock(a_run.mutex);
+    if (a_run.ltEndSteps.empty()) return {};
+    std::function<void()> step = std::move(a_run.ltEndSteps.back());
+    a_run.ltEndSteps.pop_back();
+    return step;
+}
+
+std::filesystem::path ProgramFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
+
+}  // namespace
+
+PlatformOptions PlatformOptions::Headless(std::filesystem::path a_dataFolder) {
+    return {.dataFolder = std::move(a_dataFolder),
+            .bHeadless = true,
+            .bVirtualClock = true,
+            .nSeed = kHeadlessSeed,
+            .bUseKeyring = false,
+            .soundOutput = SoundOutput::Silent};
+}
+
+Platform::Platform(PlatformOptions a_options) {
+    if (g_pRun) throw std::logic_error("there is a Platform already");
+    if (a_options.resourceFolder.empty()) a_options.resourceFolder = ProgramFolder().parent_path() / "resources";
+    a_options.dataFolder = std::filesystem::absolute(a_options.dataFolder).lexically_normal();
+    Files::MakeFolder(a_options.dataFolder);
+    RestartClock(a_options);
+    RestartRandom(a_options);
+    g_pRun = std::make_unique<Run>(std::move(a_options));
+}
+
+Platform::~Platform() {
+    while (const auto step = TakeLastEndStep(*g_pRun)) step();
+    g_pRun.reset();
+    RestartClock({});
+}
+
+const PlatformOptions& Platform::Options() {
+    return CurrentRun().options;
+}
+
+const std::filesystem::path& Platform::DataFolder() {
+    return Options().dataFolder;
+}
+
+const std::filesystem::path& Platform::ResourceFolder() {
+    return Options().resourceFolder;
+}
+
+void AtPlatformEnd(std::function<void()> a_cbEnd) {
+    Run& run = CurrentRun();
+    const std::scoped_lock lock(run.mutex);
+    run.ltEndSteps.push_back(std::move(a_cbEnd));
+}
+
+}  // namespace seoga

@@ -1,0 +1,200 @@
+#include "platform/Preferences.h"
+
+#include <map>
+#include <optional>
+#include <set>
+#include <variant>
+
+#include <sqlite3.h>
+
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "platform/internal/Handle.h"
+#include "platform/internal/Service.h"
+
+namespace seoga::Preferences {
+namespace {
+
+using Value = std::variant<int, float, std::string>;
+using Statement = Handle<sqlite3_stmt, sqlite3_finalize>;
+
+constexpr char kSetUp[] = R"(
+    PRAGMA busy_timeout = 1000;
+    PRAGMA synchronous = NORMAL;
+    PRAGMA journal_mode = WAL;
+    CREATE TABLE IF NOT EXISTS preference (key TEXT PRIMARY KEY, value) WITHOUT ROWID;
+)";
+
+std::string ColumnText(sqlite3_stmt* a_pRow, int a_nColumn) {
+    const auto* text = static_cast<const char*>(sqlite3_column_blob(a_pRow, a_nColumn));
+    return text ? std::string(text, sqlite3_column_bytes(a_pRow, a_nColumn)) : "";
+}
+
+Value ColumnValue(sqlite3_stmt* a_pRow, int a_nColumn) {
+    switch (sqlite3_column_type(a_pRow, a_nColumn)) {
+        case SQLITE_INTEGER: return sqlite3_column_int(a_pRow, a_nColumn);
+        case SQLITE_FLOAT: return float(sqlite3_column_double(a_pRow, a_nColumn));
+        default: return ColumnText(a_pRow, a_nColumn);
+    }
+}
+
+void Bind(sqlite3_stmt* a_pStatement, int a_nIndex, const Value& a_value) {
+    if (const auto* text = std::get_if<std::string>(&a_value))
+        sqlite3_bind_text64(a_pStatement, a_nIndex, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
+    else if (const auto* real = std::get_if<float>(&a_value))
+        sqlite3_bind_double(a_pStatement, a_nIndex, *real);
+    else
+        sqlite3_bind_int(a_pStatement, a_nIndex, std::get<int>(a_value));
+}
+
+/// Reads come from memory. A change that the disk refuses holds for this run and is tried again with the next write.
+class Store {
+public:
+    Store() {
+        int result = Load();
+        if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB) {
+            SetAside();
+            for (const auto& [key, value] : m_values) m_unsavedKeys.insert(key);
+            result = Load();
+        }
+        if (result != SQLITE_OK) Log::Warning("Cannot open the preferences: {}", sqlite3_errstr(result));
+        Save();
+    }
+
+    std::optional<Value> Find(std::string_view a_strKey) {
+        const std::scoped_lock lock(m_mutex);
+        const auto found = m_values.find(a_strKey);
+        return found == m_values.end() ? std::nullopt : std::optional(found->second);
+    }
+
+    void Set(std::string_view a_strKey, Value a_value) {
+        const std::scoped_lock lock(m_mutex);
+        const auto [entry, added] = m_values.try_emplace(std::string(a_strKey));
+        if (added || entry->second != a_value) m_unsavedKeys.insert(entry->first);
+        entry->second = std::move(a_value);
+        Save();
+    }
+
+    void Remove(std::string_view a_strKey) {
+        const std::scoped_lock lock(m_mutex);
+        if (m_values.erase(std::string(a_strKey))) m_unsavedKeys.emplace(a_strKey);
+        Save();
+    }
+
+    void RemoveAll() {
+        const std::scoped_lock lock(m_mutex);
+        for (const auto& [key, value] : m_values) m_unsavedKeys.insert(key);
+        m_values.clear();
+        Save();
+    }
+
+private:
+    int Load() {
+        sqlite3* database = nullptr;
+        int result = sqlite3_open(m_strPath.c_str(), &database);
+        m_pDatabase.reset(database);
+        if (result == SQLITE_OK) result = sqlite3_exec(database, kSetUp, nullptr, nullptr, nullptr);
+        if (result != SQLITE_OK) return result;
+
+        const Statement rows = Prepare("SELECT key, value FROM preference");
+        if (!rows) return sqlite3_errcode(database);
+        while ((result = sqlite3_step(rows.get())) == SQLITE_ROW)
+            m_values[ColumnText(rows.get(), 0)] = ColumnValue(rows.get(), 1);
+        return result == SQLITE_DONE ? SQLITE_OK : result;
+    }
+
+    void SetAside() {
+        // Closing would otherwise fold the log into the damaged file and delete it.
+        sqlite3_db_config(m_pDatabase.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        m_pDatabase.reset();
+        std::string aside = m_strPath + ".damaged";
+        for (int number = 2; Files::Exists(aside); ++number) aside = fmt::format("{}.damaged{}", m_strPath, number);
+        std::error_code ignored;
+        for (const char* suffix : {"", "-wal", "-shm"})
+            std::filesystem::rename(m_strPath + suffix, aside + suffix, ignored);
+        Log::Warning("The preferences are damaged and were set aside as {}", aside);
+    }
+
+    void Save() {
+        if (m_unsavedKeys.empty()) return;
+        bool saved = Execute("BEGIN IMMEDIATE");
+        for (const std::string& key : m_unsavedKeys) saved = saved && SaveKey(key);
+        if (saved && Execute("COMMIT")) return m_unsavedKeys.clear();
+
+        Log::Warning("Cannot save the preferences: {}", sqlite3_errmsg(m_pDatabase.get()));
+        Execute("ROLLBACK");
+    }
+
+    bool SaveKey(const std::string& a_strKey) {
+        const auto found = m_values.find(a_strKey);
+        if (found == m_values.end()) return Execute("DELETE FROM preference WHERE key = ?", {a_strKey});
+        return Execute("REPLACE INTO preference VALUES (?, ?)", {a_strKey, found->second});
+    }
+
+    bool Execute(const char* a_strSql, std::initializer_list<Value> a_arguments = {}) {
+        const Statement statement = Prepare(a_strSql);
+        if (!statement) return false;
+        int index = 0;
+        for (const Value& argument : a_arguments) Bind(statement.get(), ++index, argument);
+        return sqlite3_step(statement.get()) == SQLITE_DONE;
+    }
+
+    Statement Prepare(const char* a_strSql) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(m_pDatabase.get(), a_strSql, -1, &statement, nullptr);
+        return Statement(statement);
+    }
+
+    const std::string m_strPath = Platform::DataFolder() / "preferences.db";
+    std::mutex m_mutex;
+    Handle<sqlite3, sqlite3_close> m_pDatabase;
+    std::map<std::string, Value, std::less<>> m_values;
+    std::set<std::string> m_unsavedKeys;
+};
+
+template <class T>
+T Get(std::string_view a_strKey, T a_default) {
+    std::optional<Value> value = Service<Store>().Find(a_strKey);
+    T* typed = value ? std::get_if<T>(&*value) : nullptr;
+    return std::move(typed ? *typed : a_default);
+}
+
+}  // namespace
+
+int GetInt(std::string_view a_strKey, int a_nDefault) {
+    return Get(a_strKey, a_nDefault);
+}
+
+float GetFloat(std::string_view a_strKey, float a_fDefault) {
+    return Get(a_strKey, a_fDefault);
+}
+
+std::string GetString(std::string_view a_strKey, std::string_view a_strDefault) {
+    return Get(a_strKey, std::string(a_strDefault));
+}
+
+void SetInt(std::string_view a_strKey, int a_nValue) {
+    Service<Store>().Set(a_strKey, a_nValue);
+}
+
+void SetFloat(std::string_view a_strKey, float a_fValue) {
+    Service<Store>().Set(a_strKey, a_fValue);
+}
+
+void SetString(std::string_view a_strKey, std::string_view a_strValue) {
+    Service<Store>().Set(a_strKey, std::string(a_strValue));
+}
+
+bool Has(std::string_view a_strKey) {
+    return Service<Store>().Find(a_strKey).has_value();
+}
+
+void Remove(std::string_view a_strKey) {
+    Service<Store>().Remove(a_strKey);
+}
+
+void RemoveAll() {
+    Service<Store>().RemoveAll();
+}
+
+}  // namespace seoga::Preferences
