@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/Routine.h"
+
+namespace seoga {
+
+class Component;
+
+/// Steps the started routines, for the frame loop and for Component.
+class RoutineRunner {
+public:
+    /// Runs the routine up to its first wait.
+    RoutineId Start(const Component& a_owner, Routine a_routine);
+    /// A routine that is stopped while it runs goes on to its next wait.
+    void Stop(RoutineId a_id);
+    void StopAll(const Component& a_owner);
+    bool IsRunning(RoutineId a_id) const;
+
+    void Resume(Wait::Phase a_phase);
+    /// Frees the routines that ended or were stopped. Never called from inside one.
+    void Sweep();
+
+private:
+    friend class Wait;
+
+    struct Started {
+        RoutineId id;
+        const Component* pOwner;
+        Routine routine;
+        std::coroutine_handle<> waiter;
+        Wait::Phase phase = Wait::Phase::Update;
+        std::function<bool()> isOver;
+        std::uint64_t lWaitingSinceFrame = 0;
+        bool bEnded = false;
+    };
+
+    void Step(Started& a_started);
+
+    std::vector<std::unique_ptr<Started>> m_ltStarted;
+    Started* m_pStepping = nullptr;
+    std::uint64_t m_lLastId = 0;
+};
+
+}  // namespace seoga
