@@ -32,7 +32,7 @@ private:
 
 using AudioClipPtr = std::shared_ptr<const AudioClip>;
 
-/// Plays one clip at a time; long clips are streamed. Main thread only; must not outlive the Platform.
+/// Plays one clip at a time, decoding it as it goes. Main thread only; must not outlive the Platform.
 class SoundChannel {
 public:
     SoundChannel();

@@ -1,0 +1,152 @@
+#include "platform/Window.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/Platform.h"
+#include "platform/internal/InputReader.h"
+#include "platform/internal/QuadPainter.h"
+
+namespace seoga {
+namespace {
+
+constexpr int kAspectWidth = 9;
+constexpr int kAspectHeight = 16;
+constexpr int kLeastWidth = 180;
+constexpr int kLeastHeight = 320;
+constexpr int kTitleBarAllowance = 48;
+
+[[noreturn]] void ThrowNoWindow(const char* a_strReason) {
+    throw std::runtime_error(std::string("cannot open a window: ") + a_strReason);
+}
+
+/// SDL's video, running while this lives.
+struct VideoSystem {
+    VideoSystem() {
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        // Software drawing is chosen only where there is no GL to show it with.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (bHeadless) {
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+            SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        } else {
+            // Left to itself, SDL would settle for a window that nobody sees.
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+        }
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) ThrowNoWindow(SDL_GetError());
+    }
+    ~VideoSystem() { SDL_Quit(); }
+
+    const bool bHeadless = Platform::Options().bHeadless;
+};
+
+/// The largest area of the phone's shape, centred in one of this size.
+SDL_Rect FitViewport(int a_nWidth, int a_nHeight) {
+    const int width = std::max(std::min(a_nWidth, a_nHeight * kAspectWidth / kAspectHeight), 1);
+    const int height = std::max(std::min(a_nHeight, a_nWidth * kAspectHeight / kAspectWidth), 1);
+    return {(a_nWidth - width) / 2, (a_nHeight - height) / 2, width, height};
+}
+
+SDL_Window* OpenWindow(const std::string& a_strTitle, int a_nWidth, int a_nHeight, bool a_bHeadless) {
+    SDL_Rect desktop{};
+    if (!a_bHeadless && SDL_GetDisplayUsableBounds(0, &desktop) == 0) {
+        const int height = std::min(a_nHeight, std::max(desktop.h - kTitleBarAllowance, kLeastHeight));
+        if (height < a_nHeight) a_nWidth = a_nWidth * height / a_nHeight;
+        a_nHeight = height;
+    }
+    SDL_Window* window =
+        SDL_CreateWindow(a_strTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, a_nWidth, a_nHeight,
+                         SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) ThrowNoWindow(SDL_GetError());
+    if (!a_bHeadless) SDL_SetWindowMinimumSize(window, kLeastWidth, kLeastHeight);
+    return window;
+}
+
+SDL_Renderer* OpenRenderer(SDL_Window* a_pWindow, bool a_bHeadless) {
+    SDL_Renderer* renderer = a_bHeadless ? nullptr : SDL_CreateRenderer(a_pWindow, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer) renderer = SDL_CreateRenderer(a_pWindow, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) ThrowNoWindow(SDL_GetError());
+    return renderer;
+}
+
+}  // namespace
+
+struct Window::Native {
+    Native(const std::string& a_strTitle, int a_nWidth, int a_nHeight)
+        : pWindow(OpenWindow(a_strTitle, a_nWidth, a_nHeight, video.bHeadless)),
+          pRenderer(OpenRenderer(pWindow.get(), video.bHeadless)) {}
+
+    WindowLayout Layout() const {
+        SDL_Point points{};
+        SDL_Point pixels{};
+        SDL_GetWindowSize(pWindow.get(), &points.x, &points.y);
+        SDL_GetRendererOutputSize(pRenderer.get(), &pixels.x, &pixels.y);
+        const Vec2 size(std::max(points.x, 1), std::max(points.y, 1));
+        return {size, Vec2(pixels.x, pixels.y) / size, FitViewport(pixels.x, pixels.y)};
+    }
+
+    VideoSystem video;
+    Handle<SDL_Window, SDL_DestroyWindow> pWindow;
+    Handle<SDL_Renderer, SDL_DestroyRenderer> pRenderer;
+    QuadPainter painter{pRenderer.get()};
+    InputReader input;
+};
+
+Window::Window(const std::string& a_strTitle, int a_nWidth, int a_nHeight)
+    : m_pNative(std::make_unique<Native>(a_strTitle, a_nWidth, a_nHeight)) {
+    SDL_StopTextInput();
+    SDL_ShowWindow(m_pNative->pWindow.get());
+}
+
+Window::~Window() = default;
+
+Vec2 Window::ViewportSize() const {
+    const SDL_Rect viewport = m_pNative->Layout().viewport;
+    return {viewport.w, viewport.h};
+}
+
+void Window::Resize(int a_nWidth, int a_nHeight) {
+    SDL_SetWindowSize(m_pNative->pWindow.get(), a_nWidth, a_nHeight);
+}
+
+std::vector<InputEvent> Window::TakeEvents() {
+    std::vector<InputEvent> events;
+    for (SDL_Event native; SDL_PollEvent(&native);) {
+        if (native.type == SDL_RENDER_DEVICE_RESET) m_pNative->painter.ForgetTextures();
+        if (auto event = m_pNative->input.Read(native, m_pNative->Layout())) events.push_back(std::move(*event));
+    }
+    return events;
+}
+
+void Window::WaitForInput(double a_dSeconds) {
+    if (a_dSeconds > 0) SDL_WaitEventTimeout(nullptr, int(std::ceil(std::min(a_dSeconds * 1000, double(INT32_MAX)))));
+}
+
+void Window::SetTextInput(std::optional<Rect> a_field) {
+    if (!a_field) return SDL_StopTextInput();
+    const WindowLayout layout = m_pNative->Layout();
+    const Rect points = Rect::Between(layout.ToPoint(a_field->Min()), layout.ToPoint(a_field->Max()));
+    const SDL_Rect area{int(points.x), int(points.y), int(points.width), int(points.height)};
+    SDL_SetTextInputRect(&area);
+    // Starting again would drop the syllable being composed.
+    if (!SDL_IsTextInputActive()) SDL_StartTextInput();
+}
+
+void Window::Present(std::span<const Quad> a_quads) {
+    m_pNative->painter.Paint(a_quads, m_pNative->Layout().viewport);
+    SDL_RenderPresent(m_pNative->pRenderer.get());
+}
+
+Picture Window::Capture(std::span<const Quad> a_quads) {
+    const SDL_Rect viewport = m_pNative->Layout().viewport;
+    m_pNative->painter.Paint(a_quads, viewport);
+    Picture picture = Picture::Blank(viewport.w, viewport.h);
+    SDL_RenderReadPixels(m_pNative->pRenderer.get(), &viewport, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(),
+                         picture.nWidth * Picture::kBytesPerPixel);
+    return picture;
+}
+
+}  // namespace seoga

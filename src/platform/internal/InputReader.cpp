@@ -1,0 +1,93 @@
+#include "platform/internal/InputReader.h"
+
+#include "platform/internal/Handle.h"
+
+namespace seoga {
+namespace {
+
+using Type = InputEvent::Type;
+using Key = InputEvent::Key;
+
+std::optional<Key> ToKey(SDL_Keycode a_code) {
+    switch (a_code) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return Key::Back;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Key::Enter;
+        case SDLK_BACKSPACE: return Key::Backspace;
+        case SDLK_DELETE: return Key::Delete;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_HOME: return Key::Home;
+        case SDLK_END: return Key::End;
+        default: return std::nullopt;
+    }
+}
+
+std::optional<InputEvent> ReadKey(const SDL_KeyboardEvent& a_event) {
+    if (a_event.keysym.sym == SDLK_v && (a_event.keysym.mod & KMOD_CTRL)) {
+        const Handle<char, SDL_free> pasted(SDL_GetClipboardText());
+        if (!pasted || !*pasted) return std::nullopt;
+        return InputEvent{.type = Type::Text, .strText = pasted.get()};
+    }
+    const std::optional<Key> key = ToKey(a_event.keysym.sym);
+    if (!key || (a_event.repeat && (key == Key::Back || key == Key::Enter))) return std::nullopt;
+    return InputEvent{.type = Type::Key, .key = *key};
+}
+
+std::optional<InputEvent> ReadWindowChange(const SDL_WindowEvent& a_event) {
+    switch (a_event.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED: return InputEvent{Type::FocusGained};
+        case SDL_WINDOWEVENT_FOCUS_LOST: return InputEvent{Type::FocusLost};
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: return InputEvent{Type::Redraw};
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+std::optional<InputEvent> InputReader::Read(const SDL_Event& a_event, const WindowLayout& a_layout) {
+    switch (a_event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (a_event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
+            return InputEvent{a_event.type == SDL_MOUSEBUTTONDOWN ? Type::PointerDown : Type::PointerUp,
+                              a_layout.ToViewport({a_event.button.x, a_event.button.y})};
+        case SDL_MOUSEMOTION:
+            return InputEvent{Type::PointerMove, a_layout.ToViewport({a_event.motion.x, a_event.motion.y})};
+        case SDL_MOUSEWHEEL:
+            return InputEvent{.type = Type::Wheel,
+                              .vtPosition = a_layout.ToViewport({a_event.wheel.mouseX, a_event.wheel.mouseY}),
+                              .fWheel = a_event.wheel.preciseY};
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: return ReadFinger(a_event.tfinger, a_layout);
+        case SDL_KEYDOWN: return ReadKey(a_event.key);
+        case SDL_TEXTINPUT: return InputEvent{.type = Type::Text, .strText = a_event.text.text};
+        case SDL_TEXTEDITING: return InputEvent{.type = Type::Composition, .strText = a_event.edit.text};
+        case SDL_WINDOWEVENT: return ReadWindowChange(a_event.window);
+        case SDL_RENDER_DEVICE_RESET: return InputEvent{Type::Redraw};
+        case SDL_QUIT: return InputEvent{Type::Quit};
+        default: return std::nullopt;
+    }
+}
+
+std::optional<InputEvent> InputReader::ReadFinger(const SDL_TouchFingerEvent& a_event, const WindowLayout& a_layout) {
+    InputEvent event{Type::PointerMove, a_layout.ToViewport(Vec2(a_event.x, a_event.y) * a_layout.vtPoints)};
+    auto finger = std::find(m_ltFingers.begin(), m_ltFingers.end(), a_event.fingerId);
+    if (finger == m_ltFingers.end()) {
+        if (a_event.type != SDL_FINGERDOWN) return std::nullopt;
+        finger = std::find(m_ltFingers.begin(), m_ltFingers.end(), std::nullopt);
+        if (finger == m_ltFingers.end()) finger = m_ltFingers.emplace(finger);
+        *finger = a_event.fingerId;
+        event.type = Type::PointerDown;
+    } else if (a_event.type == SDL_FINGERUP) {
+        finger->reset();
+        event.type = Type::PointerUp;
+    }
+    event.nPointer = int(finger - m_ltFingers.begin());
+    return event;
+}
+
+}  // namespace seoga

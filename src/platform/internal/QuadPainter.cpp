@@ -1,0 +1,119 @@
+#include "platform/internal/QuadPainter.h"
+
+#include <cmath>
+
+namespace seoga {
+namespace {
+
+constexpr Color kBarColor = Color::FromBytes(14, 13, 18);
+/// A target longer than this many viewports is cut down before it is drawn.
+constexpr float kMostViewports = 2;
+/// A turned target cannot be cut down, and in software it costs memory by its size.
+constexpr float kLongestTurnedSide = 8192;
+
+Uint8 ToByte(float a_fShare) {
+    return a_fShare > 0 ? Uint8(std::lround(std::min(a_fShare, 1.0f) * 255)) : 0;
+}
+
+bool IsDrawable(const Rect& a_rect) {
+    return !a_rect.IsEmpty() && std::isfinite(a_rect.Max().x) && std::isfinite(a_rect.Max().y);
+}
+
+Rect Snapped(const Rect& a_rect) {
+    const auto snap = [](Vec2 a_vtPoint) {
+        return Vec2(std::floor(a_vtPoint.x + 0.5f), std::floor(a_vtPoint.y + 0.5f));
+    };
+    return Rect::Between(snap(a_rect.Min()), snap(a_rect.Max()));
+}
+
+SDL_Rect ToSdl(const Rect& a_wholePixels) {
+    return {int(a_wholePixels.x), int(a_wholePixels.y), int(a_wholePixels.width), int(a_wholePixels.height)};
+}
+
+/// What the quad may touch, however it is turned.
+Rect Reach(const Quad& a_quad) {
+    if (a_quad.fDegrees == 0) return a_quad.target;
+    const Vec2 radius(std::hypot(a_quad.target.width, a_quad.target.height) / 2);
+    return Rect::Between(a_quad.target.Center() - radius, a_quad.target.Center() + radius);
+}
+
+/// Narrows the target to an area of it, and the source to what shows there.
+void CutDown(Quad& a_quad, const Rect& a_area) {
+    const Vec2 share = a_area.Size() / a_quad.target.Size();
+    Vec2 start = (a_area.Min() - a_quad.target.Min()) / a_quad.target.Size();
+    if (a_quad.bFlipX) start.x = 1 - start.x - share.x;
+    if (a_quad.bFlipY) start.y = 1 - start.y - share.y;
+    a_quad.source = Rect::Between(a_quad.source.At(start), a_quad.source.At(start + share));
+    a_quad.target = a_area;
+}
+
+SDL_BlendMode BlendModeFor(bool a_bOpaque, const Color& a_color) {
+    return a_bOpaque && ToByte(a_color.a) == UINT8_MAX ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+}
+
+}  // namespace
+
+QuadPainter::QuadPainter(SDL_Renderer* a_pRenderer)
+    : m_pRenderer(a_pRenderer),
+      m_copies(a_pRenderer),
+      m_pWhite(std::make_shared<Texture>(Picture{1, 1, Bytes(Picture::kBytesPerPixel, UINT8_MAX)})) {}
+
+void QuadPainter::Paint(std::span<const Quad> a_quads, const SDL_Rect& a_viewport) {
+    SDL_SetRenderDrawColor(m_pRenderer, ToByte(kBarColor.r), ToByte(kBarColor.g), ToByte(kBarColor.b), UINT8_MAX);
+    SDL_RenderClear(m_pRenderer);
+    SDL_RenderSetViewport(m_pRenderer, &a_viewport);
+    const Rect screen{0, 0, float(a_viewport.w), float(a_viewport.h)};
+    Fill(screen, kBlack);
+
+    for (const Quad& quad : a_quads) PaintQuad(quad, screen);
+
+    SDL_RenderSetClipRect(m_pRenderer, nullptr);
+    SDL_RenderSetViewport(m_pRenderer, nullptr);
+    m_copies.EndFrame();
+}
+
+void QuadPainter::PaintQuad(Quad a_quad, const Rect& a_screen) {
+    a_quad.target = Snapped(a_quad.target);
+    a_quad.fDegrees = std::fmod(a_quad.fDegrees, 360.0f);
+    if (ToByte(a_quad.color.a) == 0 || !IsDrawable(a_quad.target) || std::isnan(a_quad.fDegrees)) return;
+    const Rect clip = Snapped(a_quad.clip).Intersection(a_screen);
+    const Rect visible = Reach(a_quad).Intersection(clip);
+    if (clip.IsEmpty() || visible.IsEmpty()) return;
+
+    const SDL_Rect clipPixels = ToSdl(clip);
+    SDL_RenderSetClipRect(m_pRenderer, &clipPixels);
+    const Vec2 size = a_quad.target.Size();
+    if (a_quad.fDegrees == 0) {
+        if (!a_quad.texture) return Fill(visible, a_quad.color);
+        if (std::max(size.x, size.y) > kMostViewports * a_screen.height) CutDown(a_quad, visible);
+    } else {
+        if (std::max(size.x, size.y) > kLongestTurnedSide) return;
+        if (!a_quad.texture) {
+            a_quad.texture = m_pWhite;
+            a_quad.source = {0, 0, 1, 1};
+        }
+    }
+    if (IsDrawable(a_quad.source)) PaintTexture(a_quad);
+}
+
+void QuadPainter::Fill(const Rect& a_area, const Color& a_color) {
+    const SDL_Rect area = ToSdl(a_area);
+    SDL_SetRenderDrawBlendMode(m_pRenderer, BlendModeFor(true, a_color));
+    SDL_SetRenderDrawColor(m_pRenderer, ToByte(a_color.r), ToByte(a_color.g), ToByte(a_color.b), ToByte(a_color.a));
+    SDL_RenderFillRect(m_pRenderer, &area);
+}
+
+void QuadPainter::PaintTexture(const Quad& a_quad) {
+    const ScaledCopies::Copy& copy = m_copies.For(a_quad);
+    SDL_Texture* texture = copy.pTexture.get();
+    if (!texture) return;
+
+    const Color& color = a_quad.color;
+    SDL_SetTextureColorMod(texture, ToByte(color.r), ToByte(color.g), ToByte(color.b));
+    SDL_SetTextureAlphaMod(texture, ToByte(color.a));
+    SDL_SetTextureBlendMode(texture, BlendModeFor(copy.bOpaque && a_quad.fDegrees == 0, color));
+    const SDL_Rect target = ToSdl(a_quad.target);
+    SDL_RenderCopyEx(m_pRenderer, texture, nullptr, &target, a_quad.fDegrees, nullptr, SDL_FLIP_NONE);
+}
+
+}  // namespace seoga

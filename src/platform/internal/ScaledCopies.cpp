@@ -1,0 +1,130 @@
+#include "platform/internal/ScaledCopies.h"
+
+#include <cmath>
+
+namespace seoga {
+namespace {
+
+constexpr int kAlpha = 3;
+constexpr int kLongestSide = 4096;
+/// Up to this many pixels, an exact copy costs too little to avoid.
+constexpr int kSmallArea = 64 * 64;
+constexpr std::uint64_t kMostIdleFrames = 300;
+constexpr std::size_t kMostIdleBytes = 8 << 20;
+
+int WholeLength(float a_fLength) {
+    return int(std::lround(std::clamp<float>(a_fLength, 1, kLongestSide)));
+}
+
+/// The source's length, halved until it is less than twice the target's: as much as a linear stretch shrinks well.
+int HalvedLength(float a_fSource, float a_fTarget) {
+    while (a_fSource >= 2 * a_fTarget) a_fSource /= 2;
+    return WholeLength(a_fSource);
+}
+
+/// Gives transparent pixels the colour of a visible neighbour, or else stretching would darken the edges.
+void BleedColours(Picture& a_picture) {
+    constexpr std::pair<int, int> kNeighbours[] = {{-1, 0},  {1, 0},  {0, -1}, {0, 1},
+                                                   {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+    for (int y = 0; y < a_picture.nHeight; ++y) {
+        for (int x = 0; x < a_picture.nWidth; ++x) {
+            std::uint8_t* pixel = a_picture.At(x, y);
+            if (pixel[kAlpha] != 0) continue;
+            for (const auto& [right, down] : kNeighbours) {
+                const std::uint8_t* neighbour = a_picture.At(std::clamp(x + right, 0, a_picture.nWidth - 1),
+                                                             std::clamp(y + down, 0, a_picture.nHeight - 1));
+                if (neighbour[kAlpha] == 0) continue;
+                std::copy_n(neighbour, kAlpha, pixel);
+                break;
+            }
+        }
+    }
+}
+
+/// Flipped, as the ARGB words that every renderer takes without converting.
+std::vector<Uint32> ToArgb(const Picture& a_picture, bool a_bFlipX, bool a_bFlipY) {
+    const int width = a_picture.nWidth;
+    std::vector<Uint32> words(std::size_t(width) * a_picture.nHeight);
+    for (int y = 0; y < a_picture.nHeight; ++y) {
+        const std::uint8_t* pixel = a_picture.At(0, a_bFlipY ? a_picture.nHeight - 1 - y : y);
+        Uint32* row = &words[std::size_t(y) * width];
+        for (int x = 0; x < width; ++x, pixel += Picture::kBytesPerPixel)
+            row[x] = Uint32(pixel[kAlpha]) << 24 | pixel[0] << 16 | pixel[1] << 8 | pixel[2];
+        if (a_bFlipX) std::reverse(row, row + width);
+    }
+    return words;
+}
+
+}  // namespace
+
+ScaledCopies::ScaledCopies(SDL_Renderer* a_pRenderer) : m_pRenderer(a_pRenderer) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(m_pRenderer, &info);
+    m_bSoftware = info.flags & SDL_RENDERER_SOFTWARE;
+}
+
+const ScaledCopies::Copy& ScaledCopies::For(const Quad& a_quad) {
+    const Rect& source = a_quad.source;
+    Piece& piece = m_pieces[{a_quad.texture->Stamp(), source.x, source.y, source.width, source.height, a_quad.bFlipX,
+                             a_quad.bFlipY}];
+    piece.pSource = a_quad.texture;
+
+    Size size = ExactSize(a_quad);
+    if (std::ranges::count(piece.ltSizes, size) == 0) piece.ltSizes.push_back(size);
+    const bool isChanging = !piece.ltEarlierSizes.empty() && std::ranges::count(piece.ltEarlierSizes, size) == 0;
+    if (isChanging && size.first * size.second > kSmallArea && !piece.copies.contains(size))
+        size = {HalvedLength(source.width, a_quad.target.width), HalvedLength(source.height, a_quad.target.height)};
+
+    const auto [entry, added] = piece.copies.try_emplace(size);
+    if (added) entry->second = MakeCopy(a_quad, size);
+    entry->second.lLastFrame = m_lFrame;
+    return entry->second;
+}
+
+void ScaledCopies::EndFrame() {
+    const std::uint64_t idleFramesAllowed = IdleByteCount() > kMostIdleBytes ? 0 : kMostIdleFrames;
+    for (auto& [key, piece] : m_pieces) {
+        const auto source = piece.pSource.lock();
+        const bool isStale = !source || source->Stamp() != std::get<0>(key);
+        std::erase_if(piece.copies, [&](const auto& a_entry) {
+            return isStale || m_lFrame - a_entry.second.lLastFrame > idleFramesAllowed;
+        });
+        piece.ltEarlierSizes.swap(piece.ltSizes);
+        piece.ltSizes.clear();
+    }
+    std::erase_if(m_pieces, [](const auto& a_entry) { return a_entry.second.copies.empty(); });
+    ++m_lFrame;
+}
+
+ScaledCopies::Size ScaledCopies::ExactSize(const Quad& a_quad) const {
+    // A graphics card enlarges well and for nothing.
+    const auto length = [this](float a_fSource, float a_fTarget) {
+        return WholeLength(m_bSoftware ? a_fTarget : std::min(a_fSource, a_fTarget));
+    };
+    return {length(a_quad.source.width, a_quad.target.width), length(a_quad.source.height, a_quad.target.height)};
+}
+
+ScaledCopies::Copy ScaledCopies::MakeCopy(const Quad& a_quad, Size a_size) const {
+    const auto [width, height] = a_size;
+    Picture picture = a_quad.texture->GetPicture().Resized(a_quad.source, width, height);
+    Copy copy{.bOpaque = picture.IsOpaque(), .nByteCount = picture.pixels.size()};
+    if (!copy.bOpaque) BleedColours(picture);
+
+    const Uint32 format = copy.bOpaque ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_ARGB8888;
+    copy.pTexture.reset(SDL_CreateTexture(m_pRenderer, format, SDL_TEXTUREACCESS_STATIC, width, height));
+    if (!copy.pTexture) return copy;
+    SDL_UpdateTexture(copy.pTexture.get(), nullptr, ToArgb(picture, a_quad.bFlipX, a_quad.bFlipY).data(),
+                      width * Picture::kBytesPerPixel);
+    SDL_SetTextureScaleMode(copy.pTexture.get(), SDL_ScaleModeLinear);
+    return copy;
+}
+
+std::size_t ScaledCopies::IdleByteCount() const {
+    std::size_t count = 0;
+    for (const auto& [key, piece] : m_pieces)
+        for (const auto& [size, copy] : piece.copies)
+            if (copy.lLastFrame != m_lFrame) count += copy.nByteCount;
+    return count;
+}
+
+}  // namespace seoga
