@@ -12,8 +12,7 @@ constexpr std::string_view kLayerNames[] = {"Default", "UI", "PopupUI", "System"
 void VisitTree(Node& a_node, DrawState a_state, const std::function<void(Node&, const DrawState&)>& a_visit) {
     a_state.frame = a_node.FrameBelow(a_state.frame);
     a_state.tint.a *= a_node.Alpha();
-    for (const auto& component : a_node.OwnedComponents())
-        if (component->IsEnabled()) component->OnPrepareDraw(a_state);
+    for (const auto& component : a_node.OwnedComponents()) component->OnPrepareDraw(a_state);
 
     a_visit(a_node, a_state);
     for (const auto& child : a_node.OwnedChildren())

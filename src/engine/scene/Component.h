@@ -42,7 +42,7 @@ public:
     /// Before the children are laid out, and after.
     virtual void OnLayOutChildren() {}
     virtual void OnChildrenLaidOut() {}
-    /// Changes how this node and those below it are drawn.
+    /// Changes how this node and those below it are drawn. Also asked of a disabled component.
     virtual void OnPrepareDraw(DrawState&) const {}
     virtual void OnDraw(const DrawState&, DrawList&) {}
     /// Whether the node's rectangle stops the pointer. Also asked of a disabled component.

@@ -1,0 +1,142 @@
+#include <sstream>
+
+#include <gmock/gmock.h>
+
+#include "engine/Input.h"
+#include "engine/draw/Animator.h"
+#include "engine/templates/Template.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/ScrollView.h"
+#include "support/EngineTest.h"
+
+namespace seoga {
+namespace {
+
+constexpr const char* kShowcase = R"xml(
+<Canvas name="Showcase">
+  <Image name="Page" style="page"/>
+  <Include template="widgets/Header" title="서가"/>
+  <Text name="Story" style="body" align="top left" anchor="top wide" margin="48 0" pos="0 -150" size="0 150"
+        text="책장 사이로 오후의 햇살이 길게 스며들었다. 나는 &lt;color=rose&gt;오래된 편지&lt;/color&gt; 한 통을 발견하고, 조심스럽게 봉투를 열어 보았다."/>
+  <Include template="widgets/InputField" name="Name" pos="0 420" hint="이름" limit="4"/>
+  <Include template="widgets/Slider" pos="-120 300" value="0.5"/>
+  <Include template="widgets/Switch" pos="260 300"/>
+  <Node name="Stage" scale="100" pos="-200 100">
+    <SpriteRenderer name="Over" sprite="icons/heart" color="#FF0000" scale="1.5" order="1"/>
+    <SpriteRenderer name="Under" sprite="theme/circle" color="gold" scale="2"/>
+  </Node>
+  <Node name="Effects" pos="200 100">
+    <ParticleSystem name="Sparks" sprite="icons/sparkle" color="teal" rate="30" speed="80 160" width="20 40"/>
+    <Image name="Star" style="icon" sprite="icons/star" size="120">
+      <Animator play="Turn">
+        <State name="Turn">
+          <Track property="rotation" keys="0: 0, 1: 20"/>
+          <Event time="1" call="Sparks.Stop"/>
+        </State>
+      </Animator>
+    </Image>
+  </Node>
+  <ScrollView name="List" content="Content" anchor="bottom wide" margin="48 0" pos="0 200" size="0 500">
+    <LayoutGroup name="Content" anchor="top wide" spacing="20" stretch="true">
+      <SizeFitter height="true"/>
+      <Repeat var="i" from="1" to="20">
+        <Include template="widgets/Button" name="Row${i}" color="plum" size="0 100" text="${i}화" onClick="Popup.Show"/>
+      </Repeat>
+    </LayoutGroup>
+  </ScrollView>
+  <Image name="Popup" anchor="fill" color="night/0.6" active="false">
+    <Include template="widgets/Dialog" title="알림" onClose="Popup.Hide">
+      <Include template="widgets/CheckBox" text="오늘 하루 보지 않기" on="true"/>
+    </Include>
+  </Image>
+</Canvas>)xml";
+
+class Showcase : public EngineTest {
+protected:
+    /// What the script printed.
+    std::string Run(const std::string& a_strScript) {
+        std::istringstream script(a_strScript);
+        std::ostringstream output;
+        m_driver.RunScript(script, output);
+        return output.str();
+    }
+
+    const Ref<Node> m_root = Show(kShowcase);
+};
+
+TEST_F(Showcase, AScriptTypesScrollsAndTaps) {
+    EXPECT_EQ(Run("tap Name\ntype 김하늘이다\ntap 1화\nuntil 알림\ntap CheckBox\n"), "");
+    Shot("showcase-popup");
+    EXPECT_THAT(Run("# covered\ntap 2화\n"), testing::StartsWith("line 2: tap 2화: control 1 of \"2화\" is covered"));
+    EXPECT_EQ(Run("tap Close\ntap Switch\ntap 120 250\ndrag 225 680 225 480\nwait 0.3\n"), "");
+    Shot("showcase");
+
+    EXPECT_EQ(m_root->Find<InputField>("Name")->GetText(), "김하늘이");
+    EXPECT_TRUE(m_root->Find<Toggle>("Switch")->IsOn());
+    EXPECT_NEAR(m_root->Find<Slider>("Slider")->Value(), 0.27f, 0.01f);
+    EXPECT_FALSE(m_driver.Sees("알림")) << "a drag is no tap";
+    EXPECT_FALSE(m_driver.CanTap("2화"));
+    EXPECT_TRUE(m_driver.CanTap("8화"));
+}
+
+TEST_F(Showcase, AListSpringsBackAndTheWheelStopsAtItsEnd) {
+    const Ref<ScrollView> list = m_root->Find<ScrollView>("List");
+    m_driver.Drag({225, 480}, {225, 700});
+    EXPECT_GT(list->NormalizedPosition().y, 1.05f);
+    m_driver.Wait(2);
+    EXPECT_FLOAT_EQ(list->NormalizedPosition().y, 1);
+
+    Input::Post({.type = InputEvent::Type::PointerMove, .vtPosition = {225, 600}});
+    Input::Post({.type = InputEvent::Type::Wheel, .fWheel = -100});
+    m_driver.Frames();
+    EXPECT_NEAR(list->NormalizedPosition().y, 0, 1e-5);
+    EXPECT_TRUE(m_driver.CanTap("20화"));
+}
+
+TEST_F(Showcase, TheSyllableBeingComposedShowsAndIsKeptWhenTheFieldIsLeft) {
+    const auto compose = [&](const char* a_strSyllable) {
+        Input::Post({.type = InputEvent::Type::Composition, .strText = a_strSyllable});
+        m_driver.Frames();
+    };
+    m_driver.Tap("Name");
+    compose("한");
+    m_driver.Type("하");
+    compose("느");
+    m_driver.PressKey(InputEvent::Key::Backspace);
+    EXPECT_TRUE(m_driver.Sees("하느"));
+    Shot("showcase-composing");
+
+    compose("늘");
+    m_driver.Tap({225, 20});
+    m_driver.Type("x");
+    EXPECT_EQ(m_root->Find<InputField>("Name")->GetText(), "하늘");
+}
+
+TEST_F(Showcase, AStillScreenIsNotDrawnAgain) {
+    m_driver.Wait(0.5f);
+    EXPECT_GE(Engine::shared().ChangedFrameCount(), 30u);
+    m_driver.Wait(2);
+    EXPECT_FLOAT_EQ(m_root->Find("Effects/Star")->Rotation(), 20);
+
+    const std::uint64_t drawn = Engine::shared().ChangedFrameCount();
+    m_driver.Wait(1);
+    EXPECT_EQ(Engine::shared().ChangedFrameCount(), drawn);
+    m_root->Find<Text>("Story")->Reveal(3);
+    m_driver.Wait(1);
+    EXPECT_EQ(Engine::shared().ChangedFrameCount(), drawn + 1);
+}
+
+TEST_F(Showcase, AResizedWindowKeepsTheLayoutTheSortingAndTheTaps) {
+    Engine::shared().GetWindow().Resize(1300, 1600);
+    m_driver.Frames(2);
+    Shot("showcase-large");
+    const Picture screen = Engine::shared().Capture();
+    ASSERT_EQ(screen.nWidth, 900);
+    EXPECT_THAT(std::span(screen.At(250, 700), 3), testing::ElementsAre(255, 0, 0)) << "the heart lies over the disc";
+
+    m_driver.Tap({225, 475});
+    EXPECT_TRUE(m_driver.Sees("알림"));
+}
+
+}  // namespace
+}  // namespace seoga
