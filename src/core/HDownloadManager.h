@@ -47,13 +47,11 @@ public:
         return Request(FILE_TYPE_IMAGE, NewItem(std::move(a_strURL), std::move(a_callback), a_rest...));
     }
     template <class... Rest>
-    static bool DownloadImageFromURL(std::string a_strURL, Image& a_target, CallbackFile a_callback, Rest... a_rest) {
-        return RequestImage(a_target, NewItem(std::move(a_strURL), std::move(a_callback), a_rest...));
-    }
-    template <class... Rest>
-    static bool DownloadImageFromURL(std::string a_strURL, SpriteRenderer& a_target, CallbackFile a_callback,
+    static bool DownloadImageFromURL(std::string a_strURL, SpriteGraphic& a_target, CallbackFile a_callback,
                                      Rest... a_rest) {
-        return RequestImage(a_target, NewItem(std::move(a_strURL), std::move(a_callback), a_rest...));
+        const HFileItemPtr item = NewItem(std::move(a_strURL), std::move(a_callback), a_rest...);
+        item->afterSetImage = &a_target;
+        return Request(FILE_TYPE_IMAGE, item);
     }
     template <class... Rest>
     static bool DownloadAudioFromURL(std::string a_strURL, CallbackFile a_callback, Rest... a_rest) {
@@ -93,8 +91,6 @@ private:
                                 std::string a_strSaveDir = "", int a_nPriority = HFileItem::kDefaultPriority,
                                 std::any a_objArgument = {});
     static bool Request(FileType a_type, HFileItemPtr a_pItem);
-    static bool RequestImage(Image& a_target, HFileItemPtr a_pItem);
-    static bool RequestImage(SpriteRenderer& a_target, HFileItemPtr a_pItem);
 
     void OnAddDownloadQueue(HFileItemPtr a_pItem);
     /// Joins a finished request for the same file or takes the memory cache's result; false when there is neither.

@@ -5,14 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Ref.h"
-#include "engine/draw/Sprite.h"
+#include "engine/draw/Graphic.h"
 #include "platform/Sound.h"
 
 namespace seoga {
-
-class Image;
-class SpriteRenderer;
 
 struct HFileItem;
 using HFileItemPtr = std::shared_ptr<HFileItem>;
@@ -38,10 +34,9 @@ struct HFileItem {
     int nPriority = kDefaultPriority;
     std::any objArgument;
 
-    /// The targets get the sprite before the callback runs.
     CallbackFile callback;
-    Ref<SpriteRenderer> afterSetSprRen;
-    Ref<Image> afterSetImage;
+    /// An image or a sprite renderer, which gets the sprite before the callback runs.
+    Ref<SpriteGraphic> afterSetImage;
 
     bool bDownloadSuccess = false;
     /// Null or not empty. These four are shared with the memory cache.
@@ -67,7 +62,7 @@ struct HFileItem {
     void CopyResult(const HFileItem& a_source);
 
     /// These two serve this item and then those that joined it, once each. Main thread only.
-    void ShowOnTargets();
+    void ShowOnTarget();
     void CallBack();
 };
 

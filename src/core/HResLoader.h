@@ -5,12 +5,7 @@
 #include <string>
 
 #include "engine/Routine.h"
-#include "engine/draw/Sprite.h"
-
-namespace seoga {
-class Image;
-class SpriteRenderer;
-}  // namespace seoga
+#include "engine/draw/Graphic.h"
 
 /// Loads, saves and downloads files and pictures off the main thread, at one of three places: the home cache, under a
 /// name made from an address; a folder of the home area; or any path ("storage"). Its folders and its memory cache are
@@ -48,8 +43,7 @@ TexturePtr GetTextureFromCache(std::string_view a_strKey);
 /// From the web or from a file; only the former is ever cached.
 Task<SpritePtr> LoadSpriteAsync(std::string a_strUrl, bool a_bUseCache = true);
 void LoadSprite(std::string a_strUrl, SpriteCallback a_cb, bool a_bUseCache = true);
-void LoadSprite(std::string a_strUrl, Image& a_imageLoadAfterSet, bool a_bUseCache = true);
-void LoadSprite(std::string a_strUrl, SpriteRenderer& a_sprRenLoadAfterSet, bool a_bUseCache = true);
+void LoadSprite(std::string a_strUrl, SpriteGraphic& a_imageLoadAfterSet, bool a_bUseCache = true);
 /// A copy that fits the box, kept as a JPEG file; the picture itself when it is narrower or lower than the box.
 void LoadThumbnail(std::string a_strUrl, SpriteCallback a_cb, float a_fThumbnailWidth = 256,
                    float a_fThumbnailHeight = 256, float a_fThumbnailJpegQuality = 85);

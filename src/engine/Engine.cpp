@@ -19,15 +19,18 @@ namespace seoga {
 namespace {
 
 Engine* g_pEngine = nullptr;
+thread_local bool g_bMayChangeScene = false;
 
 }  // namespace
 
 Engine::Engine() : m_window("서가", kDesignWidth, kDesignHeight) {
     g_pEngine = this;
+    g_bMayChangeScene = true;
     Camera::SetScreenSize(m_window.ViewportSize());
 }
 
 Engine::~Engine() {
+    g_bMayChangeScene = false;
     Network::Shutdown();
     PerRun<Stepper>().Run(Stepper::Step::Quit);
     detail::StopOffThreadWork();
@@ -39,6 +42,10 @@ Engine::~Engine() {
 Engine& Engine::shared() {
     if (!g_pEngine) throw std::logic_error("the engine is not running");
     return *g_pEngine;
+}
+
+bool Engine::MayChangeScene() {
+    return g_bMayChangeScene;
 }
 
 void Engine::Run() {

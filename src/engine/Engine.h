@@ -23,6 +23,8 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     static Engine& shared();
+    /// True on the main thread until the engine begins to end. Any thread.
+    static bool MayChangeScene();
 
     /// Runs frames on the real clock until Quit.
     void Run();

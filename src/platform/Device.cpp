@@ -7,6 +7,7 @@
 #include <sys/utsname.h>
 
 #include "platform/Log.h"
+#include "platform/Platform.h"
 #include "platform/internal/Handle.h"
 
 namespace seoga::Device {
@@ -44,6 +45,11 @@ std::string Language() {
     const Handle<SDL_Locale, SDL_free> locales(SDL_GetPreferredLocales());
     const bool isNamed = locales && locales->language && std::string_view(locales->language) != "C";
     return isNamed ? locales->language : "en";
+}
+
+void LowerThreadPriority() {
+    // On the virtual clock the main thread waits for the others, so giving way would only slow it down.
+    if (!Platform::Options().bVirtualClock) SDL_SetThreadPriority(SDL_THREAD_PRIORITY_LOW);
 }
 
 void KeepScreenAwake(bool a_bAwake) {

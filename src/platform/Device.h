@@ -12,6 +12,9 @@ std::string Model();
 /// The system's language code, such as "ko".
 std::string Language();
 
+/// Lets the calling thread give way to the one that draws.
+void LowerThreadPriority();
+
 /// These two: main thread only.
 void KeepScreenAwake(bool a_bAwake);
 void SetClipboard(const std::string& a_strText);

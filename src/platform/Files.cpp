@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/Log.h"
@@ -99,6 +100,11 @@ std::optional<std::uintmax_t> Size(const fs::path& a_path) {
     std::error_code error;
     const std::uintmax_t size = fs::file_size(a_path, error);
     return error ? std::nullopt : std::optional(size);
+}
+
+std::optional<std::int64_t> AccessTime(const fs::path& a_path) {
+    struct stat status {};
+    return stat(a_path.c_str(), &status) == 0 ? std::optional(status.st_atime) : std::nullopt;
 }
 
 bool MakeFolder(const fs::path& a_path) {

@@ -21,6 +21,8 @@ bool WritePrivate(const std::filesystem::path& a_path, ByteView a_bytes);
 bool Exists(const std::filesystem::path& a_path);
 /// None unless it is a regular file.
 std::optional<std::uintmax_t> Size(const std::filesystem::path& a_path);
+/// When it was last read, in seconds since 1970.
+std::optional<std::int64_t> AccessTime(const std::filesystem::path& a_path);
 bool MakeFolder(const std::filesystem::path& a_path);
 /// Removes a file, or a folder with all that is in it. True when it is gone.
 bool Remove(const std::filesystem::path& a_path);
