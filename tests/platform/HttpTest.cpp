@@ -1,13 +1,11 @@
 #include <arpa/inet.h>
-#include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "PlatformTest.h"
 #include "platform/Activity.h"
 #include "platform/Files.h"
 #include "platform/Http.h"
-#include "platform/Platform.h"
 #include "support/RecordingListener.h"
-#include "support/TempFolder.h"
 
 namespace seoga {
 namespace {
@@ -19,12 +17,10 @@ RecordingListener::Reply RedirectTo(const std::string& a_strURL) {
     return {.nStatus = 302, .ltHeaders = {{"Location", a_strURL}}};
 }
 
-class Http : public testing::Test {
+class Http : public PlatformTest {
 protected:
     static HttpResponse Get(const std::string& a_strURL) { return HttpTransfer::Get(a_strURL).Wait(); }
 
-    TempFolder m_folder;
-    std::optional<Platform> m_platform{PlatformOptions::Headless(m_folder.Path())};
     RecordingListener m_server;
 };
 
@@ -64,9 +60,8 @@ TEST_F(Http, AFailedGetHasNoBody) {
 }
 
 TEST_F(Http, AStalledGetGivesUp) {
-    PlatformOptions options = Platform::Options();
-    options.nStallSeconds = 1;
-    m_platform.emplace(options);
+    m_options.nStallSeconds = 1;
+    Restart();
     m_server.Serve("/", "late");
     m_server.Hold();
     EXPECT_FALSE(Get(m_server.Address("/")).Succeeded());
@@ -106,7 +101,7 @@ TEST_F(Http, EveryWayOfStoppingEndsARunningTransferAndItsActivity) {
     m_server.Hold();
     std::size_t sentCount = 0;
     for (const auto& stop : stops) {
-        m_platform.emplace(PlatformOptions::Headless(m_folder.Path()));
+        Restart();
         HttpTransfer transfer = HttpTransfer::Post(m_server.Address("/"), {});
         m_server.WaitForRequests(++sentCount);
         EXPECT_FALSE(Activity::WaitUntilIdle(0ms));

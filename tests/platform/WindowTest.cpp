@@ -1,0 +1,164 @@
+#include <SDL.h>
+
+#include "PlatformTest.h"
+#include "platform/Window.h"
+#include "support/Media.h"
+
+namespace seoga {
+namespace {
+
+using Media::PixelAt;
+using Media::Rgba;
+using Media::Solid;
+using Type = InputEvent::Type;
+
+constexpr Rgba kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kNothing{0, 0, 0, 255};
+constexpr Rect kEverywhere{0, 0, 450, 800};
+
+Quad QuadOf(Picture a_picture, Rect a_target) {
+    const auto texture = std::make_shared<Texture>(std::move(a_picture));
+    return {.texture = texture, .source = Rect::Between({}, texture->Size()), .target = a_target, .clip = kEverywhere};
+}
+
+/// Red on the left, blue on the right.
+Picture Flag() {
+    Picture picture = Solid(40, 4, kRed);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 20; x < 40; ++x) std::ranges::copy(kBlue, picture.At(x, y));
+    return picture;
+}
+
+class Screen : public PlatformTest {
+protected:
+    Picture Capture(const std::vector<Quad>& a_ltQuads) { return m_window.Capture(a_ltQuads); }
+
+    std::vector<InputEvent> EventsFrom(std::vector<SDL_Event> a_ltNative) {
+        m_window.TakeEvents();
+        for (SDL_Event& event : a_ltNative) SDL_PushEvent(&event);
+        return m_window.TakeEvents();
+    }
+
+    Window m_window{"test", 450, 800};
+};
+
+TEST_F(Screen, FlipsTurnsTintsAndClips) {
+    const struct {
+        const char* name;
+        void (*change)(Quad&);
+        Rgba topLeft, bottomRight;
+    } cases[] = {
+        {"plain", [](Quad&) {}, kRed, kBlue},
+        {"flipped", [](Quad& a_quad) { a_quad.bFlipX = true; }, kBlue, kRed},
+        {"turned", [](Quad& a_quad) { a_quad.fDegrees = -90; }, kBlue, kRed},
+        {"tinted",
+         [](Quad& a_quad) {
+             a_quad.color = {0, 1, 1, 1};
+         },
+         kNothing, kBlue},
+        {"clipped", [](Quad& a_quad) { a_quad.clip.width = 150; }, kRed, kNothing},
+        {"a piece",
+         [](Quad& a_quad) {
+             a_quad.source = {20, 0, 1, 4};
+         },
+         kBlue, kBlue},
+        {"huge",
+         [](Quad& a_quad) {
+             a_quad.target = {-1e6f, 0, 1e7f, 1e7f};
+         },
+         kRed, kRed},
+        {"huge, flipped",
+         [](Quad& a_quad) {
+             a_quad.target = {-1e6f, 0, 1e7f, 1e7f}, a_quad.bFlipX = true;
+         },
+         kBlue, kBlue},
+        {"nowhere", [](Quad& a_quad) { a_quad.target.x = NAN; }, kNothing, kNothing},
+    };
+    for (const auto& c : cases) {
+        Quad quad = QuadOf(Flag(), {100, 100, 100, 100});
+        c.change(quad);
+        const Picture screen = Capture({quad});
+        EXPECT_EQ(PixelAt(screen, 105, 105), c.topLeft) << c.name;
+        EXPECT_EQ(PixelAt(screen, 195, 195), c.bottomRight) << c.name;
+    }
+}
+
+TEST_F(Screen, TranslucentNeighboursNeitherPartNorOverlap) {
+    const Rgba mist{255, 255, 255, 128};
+    const Picture screen =
+        Capture({QuadOf(Solid(8, 8, mist), {0, 0, 10.5f, 5}), QuadOf(Solid(8, 8, mist), {10.5f, 0, 9.5f, 5})});
+    for (int x = 0; x < 20; ++x) EXPECT_NEAR(PixelAt(screen, x, 2)[0], 128, 2) << x;
+}
+
+TEST_F(Screen, ShrinksSmoothlyAndWithoutDarkFringesAlsoWhileTheSizeChanges) {
+    Picture stripes = Picture::Blank(800, 800);
+    for (int y = 0; y < 800; ++y)
+        for (int x = 0; x < 400; x += 2) std::fill_n(stripes.At(x, y), Picture::kBytesPerPixel, 255);
+    const Quad paper{.target = kEverywhere, .clip = kEverywhere};
+    Quad quad = QuadOf(stripes, {});
+
+    for (const float size : {100, 113, 131, 131}) {
+        quad.target = {0, 0, size, size};
+        const Picture overBlack = Capture({quad});
+        for (int x = 0; x < 45; ++x) ASSERT_NEAR(PixelAt(overBlack, x, 9)[0], 128, 24) << size;
+    }
+    for (const float size : {150, 171}) {
+        quad.target = {0, 0, size, size};
+        const Picture overWhite = Capture({paper, quad});
+        for (int x = 0; x < 200; ++x) ASSERT_GE(PixelAt(overWhite, x, 9)[0], 250) << size;
+    }
+}
+
+TEST_F(Screen, ShowsATexturesNewPixelsAndDoesNotKeepItAlive) {
+    Quad quad = QuadOf(Solid(4, 4, kRed), kEverywhere);
+    EXPECT_EQ(PixelAt(Capture({quad}), 9, 9), kRed);
+    quad.texture->Replace(Solid(4, 4, kBlue));
+    EXPECT_EQ(PixelAt(Capture({quad}), 9, 9), kBlue);
+    EXPECT_EQ(quad.texture.use_count(), 1);
+}
+
+TEST_F(Screen, AWideWindowCentresTheViewportForDrawingAndPointing) {
+    m_window.Resize(1000, 400);
+    const auto events = EventsFrom({
+        {.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_RIGHT}},
+        {.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 397, .y = 20}},
+    });
+    EXPECT_EQ(m_window.ViewportSize(), Vec2(225, 400));
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].vtPosition, Vec2(10, 20));
+
+    const Picture screen = Capture({QuadOf(Solid(1, 1, kRed), {10, 20, 1, 1})});
+    EXPECT_EQ(PixelAt(screen, 10, 20), kRed);
+    EXPECT_EQ(PixelAt(screen, 224, 399), kNothing);
+}
+
+TEST_F(Screen, AFingerTakesTheLowestFreeNumber) {
+    const auto finger = [](Uint32 a_type, SDL_FingerID a_id) {
+        return SDL_Event{.tfinger = {.type = a_type, .fingerId = a_id}};
+    };
+    std::vector<std::pair<Type, int>> seen;
+    for (const InputEvent& event :
+         EventsFrom({finger(SDL_FINGERDOWN, 70), finger(SDL_FINGERDOWN, 71), finger(SDL_FINGERUP, 70),
+                     finger(SDL_FINGERUP, 99), finger(SDL_FINGERMOTION, 71), finger(SDL_FINGERDOWN, 72)}))
+        seen.emplace_back(event.type, event.nPointer);
+    EXPECT_EQ(seen, (decltype(seen){{Type::PointerDown, 0},
+                                    {Type::PointerDown, 1},
+                                    {Type::PointerUp, 0},
+                                    {Type::PointerMove, 1},
+                                    {Type::PointerDown, 0}}));
+}
+
+TEST_F(Screen, EscapeGoesBackOnceAndControlVPastes) {
+    SDL_SetClipboardText("쿠폰");
+    const auto events = EventsFrom({
+        {.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}},
+        {.key = {.type = SDL_KEYDOWN, .repeat = 1, .keysym = {.sym = SDLK_ESCAPE}}},
+        {.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_v}}},
+        {.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_v, .mod = KMOD_LCTRL}}},
+    });
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(std::pair(events[0].type, events[0].key), std::pair(Type::Key, InputEvent::Key::Back));
+    EXPECT_EQ(std::pair(events[1].type, events[1].strText), std::pair(Type::Text, std::string("쿠폰")));
+}
+
+}  // namespace
+}  // namespace seoga
