@@ -216,6 +216,9 @@ void HDownloadManager::ProcessCallback(HFileItemPtr a_pItem) {
 
 void HDownloadManager::AddCache(HFileItemPtr a_pItem) {
     if (!a_pItem || !a_pItem->bytes) return;
+    // The lookup takes the oldest entry, which must not be one that a reload has outdated.
+    if (a_pItem->bReloadFile)
+        std::erase_if(m_ltFileDownloadedList, [&](const HFileItemPtr& a_pOld) { return a_pOld->IsSameFile(*a_pItem); });
     m_ltFileDownloadedList.push_back(std::move(a_pItem));
     RefreshCache();
 }
