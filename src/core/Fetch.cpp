@@ -23,6 +23,10 @@ HttpResponse Read(std::string_view a_strFile) {
     return {.strError = "Cannot read the file"};
 }
 
+HttpResponse GetOrRead(const std::string& a_strAddress) {
+    return IsWebAddress(a_strAddress) ? Get(a_strAddress) : Read(a_strAddress);
+}
+
 Task<HttpResponse> GetAsync(std::string a_strURL) {
     HttpTransfer transfer = HttpTransfer::Get(std::move(a_strURL));
     do {

@@ -10,11 +10,12 @@ namespace seoga::Fetch {
 
 bool IsWebAddress(std::string_view a_strAddress);
 
-/// These two block, so they are for workers. A file is named by its path or by a "file://" address.
+/// These three block, so they are for workers. A file is named by its path or by a "file://" address.
 HttpResponse Get(std::string a_strURL);
 HttpResponse Read(std::string_view a_strFile);
+HttpResponse GetOrRead(const std::string& a_strAddress);
 
-/// The same for routines; the answer comes in a later frame.
+/// For routines; the answer comes in a later frame.
 Task<HttpResponse> GetAsync(std::string a_strURL);
 Task<HttpResponse> ReadAsync(std::string a_strFile);
 

@@ -131,7 +131,7 @@ bool HDownloadManager::Request(FileType a_type, HFileItemPtr a_pItem) {
 
 void HDownloadManager::OnAddDownloadQueue(HFileItemPtr a_pItem) {
     if (!a_pItem->bReloadFile && ServeFromMemory(a_pItem)) return;
-    // The job gives its item away, so that the callback's captures always end on the main thread.
+    // The job gives its item away, so that it is not the worker that lets go of a served item's callback.
     auto job = [item = std::move(a_pItem), handOver = m_pHandOver]() mutable {
         OnProcFileDownloadInThread(std::move(item), *handOver);
     };

@@ -90,6 +90,7 @@ std::optional<Bytes> HFileStore::LoadFileFromHomeCache(std::string_view a_strURL
 std::optional<Bytes> HFileStore::LoadFileFromStorage(std::string_view a_strPath) {
     if (IsTooShort(a_strPath)) return std::nullopt;
     std::optional<Bytes> bytes = Files::Read(a_strPath);
+    if (!bytes && Files::Exists(a_strPath)) Log::Warning("Cannot read {}", a_strPath);
     if (DEBUG_MODE) Log::Info("file load {} => {}", bytes ? "success" : "failed", a_strPath);
     return bytes;
 }

@@ -161,8 +161,7 @@ void LoadThumbnail(std::string a_strUrl, SpriteCallback a_cb, float a_fThumbnail
 }
 
 Task<bool> DownloadFileToStorageAsync(std::string a_strUrl, std::string a_strFilePath) {
-    const bool isWeb = Fetch::IsWebAddress(a_strUrl);
-    if (isWeb && !HUtil::IsConnectedInternet()) co_return false;
+    if (Fetch::IsWebAddress(a_strUrl) && !HUtil::IsConnectedInternet()) co_return false;
 
     auto& running = PerRun<State>().dicDownloadingFiles;
     std::erase_if(running, [](const auto& a_entry) { return a_entry.second.IsDone(); });
@@ -172,9 +171,9 @@ Task<bool> DownloadFileToStorageAsync(std::string a_strUrl, std::string a_strFil
         co_return Files::Exists(a_strFilePath);
     }
 
-    const WorkerJob transfer([isWeb, a_strUrl, a_strFilePath] {
+    const WorkerJob transfer([a_strUrl, a_strFilePath] {
         if (DEBUG_MODE) Log::Info("OnDownloadFileAsync => {}", a_strUrl);
-        const HttpResponse response = isWeb ? Fetch::Get(a_strUrl) : Fetch::Read(a_strUrl);
+        const HttpResponse response = Fetch::GetOrRead(a_strUrl);
         return response.Succeeded() && Files::Write(a_strFilePath, response.body);
     });
     running.emplace(a_strFilePath, transfer);

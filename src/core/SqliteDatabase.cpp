@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include "core/Fetch.h"
 #include "core/HString.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -12,7 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The earliest time for a file that is not there.
+/// The earliest time for a file that is not there, or is reached only by address.
 fs::file_time_type WriteTime(const fs::path& a_path) {
     std::error_code ignored;
     return fs::last_write_time(a_path, ignored);
@@ -26,7 +27,7 @@ bool ReplaceFile(const fs::path& a_path, ByteView a_bytes) {
 bool BringFromPackage(std::string_view a_strName, const fs::path& a_path) {
     const fs::path packaged = Platform::ResourceFolder() / a_strName;
     if (Files::Exists(a_path) && WriteTime(packaged) <= WriteTime(a_path)) return true;
-    if (const auto bytes = Files::Read(packaged)) return ReplaceFile(a_path, *bytes);
+    if (const HttpResponse file = Fetch::GetOrRead(packaged); file.Succeeded()) return ReplaceFile(a_path, file.body);
     Log::Warning("SqliteDatabase => {} is missing from the package's asset folder", a_strName);
     return false;
 }
