@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <utility>
+
+#include <SDL_opengl.h>
 
 #include "platform/Platform.h"
 #include "platform/internal/InputReader.h"
@@ -27,7 +30,7 @@ struct VideoSystem {
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-        // Software drawing is chosen only where there is no GL to show it with.
+        // Software drawing is chosen only where there is no graphics card to show it with.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         if (bHeadless) {
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
@@ -65,8 +68,18 @@ SDL_Window* OpenWindow(const std::string& a_strTitle, int a_nWidth, int a_nHeigh
     return window;
 }
 
+/// Whether the current GL runs on the processor, where it draws our frames ten times slower than plain blits do.
+bool IsGlEmulated() {
+    const auto getString = reinterpret_cast<decltype(&glGetString)>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = getString ? reinterpret_cast<const char*>(getString(GL_RENDERER)) : nullptr;
+    return name && (SDL_strstr(name, "llvmpipe") || SDL_strstr(name, "softpipe"));
+}
+
 SDL_Renderer* OpenRenderer(SDL_Window* a_pWindow, bool a_bHeadless) {
     SDL_Renderer* renderer = a_bHeadless ? nullptr : SDL_CreateRenderer(a_pWindow, -1, SDL_RENDERER_ACCELERATED);
+    // Wayland shows nothing but GL.
+    if (renderer && SDL_GetCurrentVideoDriver() == std::string_view("x11") && IsGlEmulated())
+        SDL_DestroyRenderer(std::exchange(renderer, nullptr));
     if (!renderer) renderer = SDL_CreateRenderer(a_pWindow, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) ThrowNoWindow(SDL_GetError());
     return renderer;
