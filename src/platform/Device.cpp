@@ -6,6 +6,8 @@
 #include <SDL.h>
 #include <sys/utsname.h>
 
+#include "platform/Crypto.h"
+#include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "platform/internal/Handle.h"
@@ -39,6 +41,17 @@ std::string Model() {
     std::string name;
     std::getline(file, name);
     return name.empty() ? Kernel().machine : name;
+}
+
+std::string UniqueID() {
+    constexpr std::size_t kIdBytes = 16;
+    const std::filesystem::path file = Platform::DataFolder() / "device-id";
+    std::string id = Files::ReadText(file).value_or("");
+    if (id.empty()) {
+        id = Crypto::ToHex(Crypto::RandomBytes(kIdBytes));
+        Files::WritePrivate(file, AsBytes(id));
+    }
+    return id;
 }
 
 std::string Language() {

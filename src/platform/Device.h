@@ -9,6 +9,8 @@ namespace seoga::Device {
 /// Name and version, such as "Linux 6.1".
 std::string OperatingSystem();
 std::string Model();
+/// Names this installation: made up on first use and kept in the data folder.
+std::string UniqueID();
 /// The system's language code, such as "ko".
 std::string Language();
 
