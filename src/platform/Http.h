@@ -37,6 +37,8 @@ public:
     static HttpTransfer Get(std::string a_strURL);
     /// Sends the fields in order. Has no time-out.
     static HttpTransfer Post(std::string a_strURL, std::vector<FormField> a_ltFields);
+    /// The same to a listener of the app's own, which stays within reach when the network is lost.
+    static HttpTransfer PostOnDevice(std::string a_strURL, std::vector<FormField> a_ltFields);
 
     HttpTransfer(HttpTransfer&&) noexcept;
     HttpTransfer& operator=(HttpTransfer&&) noexcept;

@@ -113,15 +113,16 @@ TEST_F(Http, EveryWayOfStoppingEndsARunningTransferAndItsActivity) {
     }
 }
 
-TEST_F(Http, NothingIsSentWhileOffline) {
+TEST_F(Http, WhileOfflineOnlyTheAppsOwnListenerIsReached) {
     m_server.Serve("/", "here");
     Network::SetOffline(true);
     EXPECT_FALSE(Network::IsReachable());
     EXPECT_FALSE(Get(m_server.Address("/")).Succeeded());
+    EXPECT_TRUE(HttpTransfer::PostOnDevice(m_server.Address("/"), {}).Wait().Succeeded());
 
     Network::SetOffline(false);
     EXPECT_TRUE(Get(m_server.Address("/")).Succeeded());
-    EXPECT_EQ(m_server.Requests().size(), 1u);
+    EXPECT_EQ(m_server.Requests().size(), 2u);
 }
 
 TEST_F(Http, ManyTransfersRunAtOnceAndEachGetsItsOwnAnswer) {
