@@ -64,9 +64,7 @@ public:
         auto request = std::make_unique<CurlRequest>(a_strURL, a_form);
 
         const std::scoped_lock lock(m_mutex);
-        if (m_bShutDown || (m_bOffline && a_bNeedsNetwork)) {
-            state->Fail(m_bShutDown ? kAborted : kUnreachable);
-        } else {
+        if (!FailIfCutOff(*state)) {
             m_ltUnfinished.push_back(state);
             m_ltWaiting.push_back({state, std::move(request)});
             curl_multi_wakeup(m_pMulti.get());
