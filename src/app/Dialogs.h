@@ -1,0 +1,28 @@
+#pragma once
+
+#include <initializer_list>
+#include <string_view>
+#include <utility>
+
+#include "ui/DialogTypes.h"
+
+/// The dialogs that go with server calls. Before the navigation root exists they show nothing.
+namespace seoga::Dialogs {
+
+/// With the back key allowed.
+void ShowLoading();
+void HideLoading();
+
+/// An alert with one button, "확인".
+void Alert(std::string a_strMessage, DialogCallback a_cb = nullptr);
+/// The same with a text of the string table.
+void AlertKey(std::string_view a_strKey, DialogCallback a_cb = nullptr);
+
+/// Whether the network is reachable; shows "CHECK_INTERNET" when it is not.
+bool RequireInternet();
+
+/// A text of the string table with its placeholders filled in: `Text("EVENT_REWARD_MESSAGE", {{"[AMOUNT]", "50"}})`.
+std::string Text(std::string_view a_strKey,
+                 std::initializer_list<std::pair<std::string_view, std::string>> a_replacements);
+
+}  // namespace seoga::Dialogs
