@@ -43,9 +43,12 @@ SpritePtr LoadSprite(std::string_view a_strPath) {
     if (SpritePtr inUse = known.lock()) return inUse;
 
     const auto file = ReadAny("art", a_strPath, {".png", ".jpg"});
-    SpritePtr sprite = file ? Sprite::Create(Texture::Decode(*file)) : nullptr;
-    if (sprite && sprite->texture->GetPicture().pixels.size() <= kKeptPictureBytes)
-        loaded.ltKeptSprites.push_back(sprite);
+    const SpritePtr whole = file ? Sprite::Create(Texture::Decode(*file)) : nullptr;
+    if (!whole) return nullptr;
+
+    const auto sprite = std::make_shared<Sprite>(*whole);
+    sprite->strName = std::filesystem::path(a_strPath).filename();
+    if (sprite->texture->GetPicture().pixels.size() <= kKeptPictureBytes) loaded.ltKeptSprites.push_back(sprite);
     known = sprite;
     return sprite;
 }

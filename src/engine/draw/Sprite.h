@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/Texture.h"
 
 namespace seoga {
@@ -25,6 +27,8 @@ struct Sprite {
     Rect rect;
     /// Fractions of the rectangle.
     Vec2 vtPivot{0.5f};
+    /// Only a sprite of the app's resources has one: its file's name.
+    std::string strName{};
 
     /// Both give null for a null texture.
     static SpritePtr Create(TexturePtr a_texture) {

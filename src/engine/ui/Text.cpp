@@ -64,6 +64,11 @@ void Text::SetFontSize(float a_fSize) {
     Invalidate();
 }
 
+void Text::SetFont(FontFace a_face) {
+    m_face = a_face;
+    Invalidate();
+}
+
 void Text::SetOutline(float a_fWidth, Color a_color) {
     m_fOutline = a_fWidth;
     m_outlineColor = a_color;

@@ -6,6 +6,9 @@
 
 namespace seoga {
 
+struct FieldSource;
+void ReadField(const FieldSource& a_source, FontFace& a_face);
+
 /// Text within its node's rectangle, sharp at any window size. It wraps between words, and shrinks by up to 40 % when
 /// it would not fit. The pointer passes through it.
 class Text : public Graphic, public Measurable {
@@ -23,6 +26,7 @@ public:
 
     float FontSize() const { return m_fFontSize; }
     void SetFontSize(float a_fSize);
+    void SetFont(FontFace a_face);
     void SetOutline(float a_fWidth, Color a_color);
     void SetRich(bool a_bRich);
 
