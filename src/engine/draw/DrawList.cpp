@@ -29,6 +29,7 @@ void DrawList::Add(const DrawState& a_state, const Rect& a_target, Color a_color
 void DrawList::Add(const Affine& a_toScreen, const DrawState& a_state, const Rect& a_target, Color a_color,
                    const TexturePtr& a_texture, const Rect& a_source) {
     Quad quad{.color = a_color * a_state.tint};
+    quad.color.a = std::min(quad.color.a, 1.0f);
     quad.target = a_toScreen.MapBounds(a_target);
     if (quad.color.a < kLeastVisibleAlpha || a_target.IsEmpty() || (a_texture && a_source.IsEmpty())) return;
     if (!std::isfinite(quad.target.x + quad.target.y) || quad.target.Intersection(a_state.clip).IsEmpty()) return;

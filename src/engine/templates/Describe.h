@@ -63,8 +63,8 @@ public:
         Field(a_strName, a_member, false);
     }
 
-    template <class Result, class Owner>
-    void Handler(const char* a_strName, Result (Owner::*a_operation)()) {
+    template <std::invocable<T&> Operation>
+    void Handler(const char* a_strName, Operation a_operation) {
         const auto call = [a_operation](Component& a_component, const std::any&) {
             (static_cast<T&>(a_component).*a_operation)();
         };
@@ -73,6 +73,26 @@ public:
 
     template <class Result, class Owner, class Parameter>
     void Handler(const char* a_strName, Result (Owner::*a_operation)(Parameter)) {
+        HandlerOf<Parameter>(a_strName, a_operation);
+    }
+
+    template <class Result, class Owner, class Parameter>
+    void Handler(const char* a_strName, Result (Owner::*a_operation)(Parameter) const) {
+        HandlerOf<Parameter>(a_strName, a_operation);
+    }
+
+    /// Child elements with this tag are data of the component, and go to the operation.
+    void Elements(const char* a_strTag, void (T::*a_read)(const ElementReader&)) {
+        m_type.dicElements.emplace(a_strTag, [a_read](Component& a_component, const ElementReader& a_element) {
+            (static_cast<T&>(a_component).*a_read)(a_element);
+        });
+    }
+
+private:
+    explicit Schema(ComponentType& a_type) : m_type(a_type) {}
+
+    template <class Parameter, class Operation>
+    void HandlerOf(const char* a_strName, Operation a_operation) {
         using Plain = std::remove_cvref_t<Parameter>;
         using Argument = std::conditional_t<std::same_as<Plain, std::string_view>, std::string, Plain>;
         const auto call = [a_operation](Component& a_component, const std::any& a_argument) {
@@ -89,15 +109,6 @@ public:
         m_type.dicHandlers.emplace(a_strName, std::move(handler));
     }
 
-    /// Child elements with this tag are data of the component, and go to the operation.
-    void Elements(const char* a_strTag, void (T::*a_read)(const ElementReader&)) {
-        m_type.dicElements.emplace(a_strTag, [a_read](Component& a_component, const ElementReader& a_element) {
-            (static_cast<T&>(a_component).*a_read)(a_element);
-        });
-    }
-
-private:
-    explicit Schema(ComponentType& a_type) : m_type(a_type) {}
     ComponentType& m_type;
 };
 
