@@ -14,6 +14,8 @@ struct Deployment {
     std::string strPlatformBaseURL;
     /// A folder that the packer wrote, for the bundle manifest; by default content/ beside the resources.
     std::filesystem::path streamingAssetsFolder;
+    /// Where the loopback audio server listens, unless that port is in use.
+    int nAudioServerPort = 8081;
 };
 
 }  // namespace seoga
