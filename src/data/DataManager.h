@@ -6,7 +6,7 @@
 namespace seoga {
 
 /// The root of the app's data: made on first use, on the main thread, and kept until the run ends.
-/// Workers may read the platform flags and the settings; everything else is for the main thread.
+/// Workers may read the platform flags and what AppValues allows them; everything else is for the main thread.
 class DataManager {
 public:
     static constexpr float fCameraSize = 4;

@@ -54,6 +54,7 @@ AppValues::AppValues()
       m_strUploadFileURL(Language::GetString("UPLOAD_FILE_URL")) {}
 
 void AppValues::FromMelkoDataString(std::string_view a_strData) {
+    const std::scoped_lock lock(m_mutex);
     const std::string localCdn = TagText::Text(a_strData, fmt::format("CDN_URL_{}", LanguageNumber()));
     m_strMelkoApiBaseURL = DrawHost(TagText::Text(a_strData, "API_URL"));
     m_strMelkoCdnBaseURL = DrawHost(localCdn.empty() ? TagText::Text(a_strData, "CDN_URL") : localCdn);
@@ -62,6 +63,7 @@ void AppValues::FromMelkoDataString(std::string_view a_strData) {
 
 void AppValues::FromDataString(std::string_view a_strData) {
     if (a_strData.empty()) return;
+    const std::scoped_lock lock(m_mutex);
     OnParsingResFile(a_strData);
 
     strAppVerLatest = TagText::Text(a_strData, "APP_LATEST_VER");
@@ -116,6 +118,7 @@ void AppValues::ReadOfferwallSlots(std::string_view a_strData) {
 }
 
 void AppValues::OnParsingResFile(std::string_view a_strData) {
+    const std::scoped_lock lock(m_mutex);
     const auto list = [a_strData](std::string_view a_strKey) {
         return TagText::Split(TagText::Text(a_strData, a_strKey), ",");
     };
@@ -142,6 +145,7 @@ void AppValues::OnParsingResFile(std::string_view a_strData) {
 }
 
 std::string AppValues::ConvertUrl(std::string_view a_strURL) const {
+    const std::scoped_lock lock(m_mutex);
     HString url(a_strURL);
     ReplaceLegacyHosts(url);
     url.Replace("[API_URL]", m_strMelkoApiBaseURL);
@@ -157,6 +161,16 @@ std::string AppValues::MelkoApiUrl() {
     std::string_view base = Deployment::shared().strPlatformBaseURL;
     if (base.ends_with('/')) base.remove_suffix(1);
     return fmt::format("{}/melko/api/common/melko_api.php", base);
+}
+
+int AppValues::nResFileType() const {
+    const std::scoped_lock lock(m_mutex);
+    return m_nResFileType;
+}
+
+AppValues::ResFile AppValues::CurrentResFile() const {
+    const std::scoped_lock lock(m_mutex);
+    return m_resFiles[m_nResFileType];
 }
 
 float AppValues::fAppVer() const {

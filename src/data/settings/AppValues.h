@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@ namespace seoga {
 
 /// The settings that the servers may change. The bootstrap and launch answers replace them on the main thread;
 /// a value that an answer lacks falls back to its default. Parsing never fails.
+/// A live answer may come at any time, so workers use only ConvertUrl and the values of the resolution type.
 class AppValues {
 public:
     /// The values of one resolution type.
@@ -53,7 +55,7 @@ public:
     /// Whether the launch settings say where the bundles are.
     bool NamesAssetbundleURL() const { return m_bNamesAssetbundleURL; }
 
-    int nResFileType() const { return m_nResFileType; }
+    int nResFileType() const;
     float fSprRenScaleBG() const { return CurrentResFile().fScaleBG; }
     float fSprRenScaleActor() const { return CurrentResFile().fScaleActor; }
     float fSprRenScaleExtra() const { return CurrentResFile().fScaleExtra; }
@@ -103,10 +105,13 @@ public:
 private:
     static constexpr int kDefaultMovieAdsPerDay = 5;
 
-    const ResFile& CurrentResFile() const { return m_resFiles[m_nResFileType]; }
+    ResFile CurrentResFile() const;
     void ReadContentValues(std::string_view a_strData);
     void ReadAdValues(std::string_view a_strData);
     void ReadOfferwallSlots(std::string_view a_strData);
+
+    /// Held while an answer is applied, and by what workers may call.
+    mutable std::recursive_mutex m_mutex;
 
     std::string m_strMelkoApiBaseURL;
     std::string m_strMelkoCdnBaseURL;
