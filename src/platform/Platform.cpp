@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include <malloc.h>
+
 #include "platform/Files.h"
 #include "platform/internal/Service.h"
 
@@ -39,6 +41,13 @@ std::filesystem::path ProgramFolder() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path();
 }
 
+/// Left to itself, the allocator raises this threshold past the size of a picture once one has been freed, and from
+/// then on each thread's heap keeps the pictures that it ever held.
+void ReturnLargeBlocksWhenFreed() {
+    constexpr int kLargeBlock = 256 << 10;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+}
+
 }  // namespace
 
 PlatformOptions PlatformOptions::Headless(std::filesystem::path a_dataFolder) {
@@ -55,6 +64,7 @@ Platform::Platform(PlatformOptions a_options) {
     if (a_options.resourceFolder.empty()) a_options.resourceFolder = ProgramFolder().parent_path() / "resources";
     a_options.dataFolder = std::filesystem::absolute(a_options.dataFolder).lexically_normal();
     Files::MakeFolder(a_options.dataFolder);
+    ReturnLargeBlocksWhenFreed();
     RestartClock(a_options);
     RestartRandom(a_options);
     g_pRun = std::make_unique<Run>(std::move(a_options));
