@@ -18,6 +18,10 @@ void Alert(std::string a_strMessage, DialogCallback a_cb = nullptr);
 /// The same with a text of the string table.
 void AlertKey(std::string_view a_strKey, DialogCallback a_cb = nullptr);
 
+/// An alert with "POPUP_OK" and "POPUP_CANCEL". Only OK calls back.
+void Confirm(std::string a_strMessage, std::function<void()> a_cbOK);
+void ConfirmKey(std::string_view a_strKey, std::function<void()> a_cbOK);
+
 /// Whether the network is reachable; shows "CHECK_INTERNET" when it is not.
 bool RequireInternet();
 

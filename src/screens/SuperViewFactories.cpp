@@ -1,0 +1,90 @@
+#include "core/HProcManager.h"
+#include "data/content/ResManager.h"
+#include "engine/templates/Describe.h"
+#include "screens/SuperView.h"
+#include "screens/main/UIMain.h"
+#include "ui/dialogs/UIPopupAlert.h"
+
+namespace seoga {
+
+DESCRIBE(SuperView, HSuperView) {
+    OPTIONAL_FIELD(m_objTouchParticle);
+    FIELD(m_tranTouchParticleParent);
+
+    // Start and home
+    FIELD(m_objViewLogo);
+    FIELD(m_objViewLogin);
+    FIELD(m_objViewUpdate);
+    FIELD(m_objViewMain);
+    FIELD(m_objViewPopupOption);
+    FIELD(m_objViewPopupFad);
+    FIELD(m_objViewReview);
+    FIELD(m_objViewPopupQad);
+    FIELD(m_objViewPopupQuit);
+    FIELD(m_objViewPopupBuyConfirm);
+
+    // The novel
+
+    // The story game
+    OPTIONAL_FIELD(m_objViewGame);
+    OPTIONAL_FIELD(m_objViewLobby);
+    OPTIONAL_FIELD(m_objViewSelectHero);
+    OPTIONAL_FIELD(m_objViewLovePoint);
+    OPTIONAL_FIELD(m_objEnddingPopup);
+
+    // Heroes and the album
+    OPTIONAL_FIELD(m_objViewDate);
+    OPTIONAL_FIELD(m_objViewpopupSubStory);
+    OPTIONAL_FIELD(m_objViewAlbum);
+
+    // Shops and rewards
+    OPTIONAL_FIELD(m_objViewPopupBuyGold);
+    OPTIONAL_FIELD(m_objViewPopupCoupon);
+    OPTIONAL_FIELD(m_objGift);
+    OPTIONAL_FIELD(m_obgAttPopup);
+    OPTIONAL_FIELD(m_objMission);
+}
+
+// Start and home
+
+void SuperView::UpdateMainView() {
+    if (UIMain::current) UIMain::current->UpdateView();
+}
+
+void SuperView::PushBuyConfirmPopup(std::string a_strMessage, DialogCallback a_cb, std::any a_objArg) {
+    const auto popup = m_objViewPopupBuyConfirm.Instantiate<UIPopupBuyConfirm>();
+    popup->AlertMessage = std::move(a_strMessage);
+    popup->Callback = std::move(a_cb);
+    popup->ObjArg = std::move(a_objArg);
+    PushPopup(popup);
+}
+
+void SuperView::PushPlayerLater(std::function<void()> a_push) {
+    if (std::exchange(m_bPlayerPending, true)) return;
+    HProcManager::RunNextFrameOnMainThread(Guard(this, [this, push = std::move(a_push)] {
+        m_bPlayerPending = false;
+        push();
+    }));
+}
+
+// The novel
+
+// The story game
+
+void SuperView::PushGameView(std::shared_ptr<SaveDataItem>) {
+    ResManager::shared().ClearCache(false);
+    PushPlayerLater([this] { PushView(m_objViewGame.Instantiate<HView>()); });
+}
+
+void SuperView::PushLobbyView() {
+    if (!UIMain::current) PushMainView();
+    PushView(m_objViewLobby.Instantiate<HView>());
+}
+
+// Heroes and the album
+
+// Shops and rewards
+
+void SuperView::UpdateBuyGoldView() {}
+
+}  // namespace seoga
