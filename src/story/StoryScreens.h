@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+#include "ui/HSuperView.h"
+
+namespace seoga {
+
+struct IllustItem;
+
+/// The screens and popups that the story opens. The navigation root's class implements it.
+class StoryScreens {
+public:
+    /// Throws when there is no navigation root.
+    static StoryScreens& shared() { return dynamic_cast<StoryScreens&>(HSuperView::shared()); }
+
+    /// The package popup's tab of voice packs.
+    static constexpr int kVoiceTab = 1;
+
+    virtual void PushLobbyView() = 0;
+    virtual void PushSelectHeroView() = 0;
+    /// Heroes count from 1.
+    virtual void PushHeroView(int a_nStartHeroIndex) = 0;
+    virtual void PushLovePointView() = 0;
+    virtual void PushReviewView() = 0;
+    virtual void PushBuyGoldPopup() = 0;
+    virtual void PushPackagePopup(int a_nTabIndex) = 0;
+    virtual void PushEndingPopup(std::shared_ptr<const IllustItem> a_pIllust) = 0;
+    virtual void PushEndingrewardPopup() = 0;
+
+protected:
+    ~StoryScreens() = default;
+};
+
+}  // namespace seoga
