@@ -31,20 +31,23 @@ struct LoadItem {
     std::atomic<int> nUseLine;
 };
 
-struct LoadSpriteItem;
-struct LoadSpriteItemCallback;
-using LoadSpriteItemPtr = std::shared_ptr<LoadSpriteItem>;
-using CallbackFuncSprite = std::function<void(const LoadSpriteItem& a_sprite, const LoadSpriteItemCallback& a_cbInfo)>;
+/// A request that waits for an entry. Its callback gets it back, with the two arguments that the caller chose.
+template <class Item>
+struct LoadRequest {
+    using Callback = std::function<void(const Item& a_item, const LoadRequest& a_cbInfo)>;
 
-struct LoadSpriteItemCallback {
-    CallbackFuncSprite callback;
+    Callback callback;
     std::any objArg;
     int nIntArg = 0;
 };
 
+struct LoadSpriteItem;
+using LoadSpriteItemPtr = std::shared_ptr<LoadSpriteItem>;
+using LoadSpriteItemCallback = LoadRequest<LoadSpriteItem>;
+using CallbackFuncSprite = LoadSpriteItemCallback::Callback;
+
 struct LoadSpriteItem : LoadItem {
     using LoadItem::LoadItem;
-    using Request = LoadSpriteItemCallback;
     /// How many times its size an entry counts against the budget while it is being prepared.
     static constexpr int kPreparingWeight = 10;
 
@@ -66,24 +69,16 @@ struct LoadSpriteItem : LoadItem {
     Rect rcPos;
     int nLayerOrder = 0;
     /// Guarded by the cache.
-    std::vector<Request> ltCallback;
+    std::vector<LoadSpriteItemCallback> ltCallback;
 };
 
 struct LoadAudioClipItem;
-struct LoadAudioClipCallback;
 using LoadAudioClipItemPtr = std::shared_ptr<LoadAudioClipItem>;
-using CallbackFuncAudioClip =
-    std::function<void(const LoadAudioClipItem& a_item, const LoadAudioClipCallback& a_cbInfo)>;
-
-struct LoadAudioClipCallback {
-    CallbackFuncAudioClip callback;
-    std::any objArg;
-    int nIntArg = 0;
-};
+using LoadAudioClipCallback = LoadRequest<LoadAudioClipItem>;
+using CallbackFuncAudioClip = LoadAudioClipCallback::Callback;
 
 struct LoadAudioClipItem : LoadItem {
     using LoadItem::LoadItem;
-    using Request = LoadAudioClipCallback;
     static constexpr int kPreparingWeight = 1;
 
     bool IsLoaded() const { return audioClip != nullptr; }
@@ -95,7 +90,7 @@ struct LoadAudioClipItem : LoadItem {
     /// Of a file from the web; a bundled clip counts as 0.
     std::atomic<std::int64_t> lFileSize = 0;
     /// Guarded by the cache.
-    std::vector<Request> ltCallback;
+    std::vector<LoadAudioClipCallback> ltCallback;
 };
 
 }  // namespace seoga

@@ -12,7 +12,7 @@ template <class Item>
 class ResCache {
 public:
     using ItemPtr = std::shared_ptr<Item>;
-    using Request = typename Item::Request;
+    using Request = LoadRequest<Item>;
 
     /// What the one who asked has to do next.
     enum class Next { Nothing, Load, RunRequests };
