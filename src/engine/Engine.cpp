@@ -97,8 +97,10 @@ void Engine::TakeInput() {
         using enum InputEvent::Type;
         if (event.type == Redraw) m_bMustRedraw = true;
         if (event.type == Quit) m_bQuitting = true;
-        if (event.type == FocusGained || event.type == FocusLost)
-            Contain("Focus", [&] { onFocusChanged.Invoke(event.type == FocusGained); });
+        if (event.type == FocusGained || event.type == FocusLost) {
+            m_bHasFocus = event.type == FocusGained;
+            Contain("Focus", [&] { onFocusChanged.Invoke(m_bHasFocus); });
+        }
     }
     Pointer::Dispatch(events);
 }

@@ -44,6 +44,8 @@ public:
     Picture Capture();
     Window& GetWindow() { return m_window; }
 
+    /// True until the window says otherwise.
+    bool HasFocus() const { return m_bHasFocus; }
     Event<bool> onFocusChanged;
 
 private:
@@ -57,6 +59,7 @@ private:
     std::uint64_t m_lChangedFrameCount = 0;
     bool m_bMustRedraw = true;
     bool m_bDrawing = true;
+    bool m_bHasFocus = true;
     bool m_bQuitting = false;
 };
 

@@ -83,6 +83,10 @@ bool BackPressed() {
     return State().bBack;
 }
 
+void ConsumeBack() {
+    State().bBack = false;
+}
+
 void Post(InputEvent a_event) {
     State().ltQueue.push_back(std::move(a_event));
 }

@@ -27,6 +27,8 @@ std::span<const Touch> Touches();
 void SetMultiTouch(bool a_bEnabled);
 
 bool BackPressed();
+/// Hides this frame's back key from the steps that follow.
+void ConsumeBack();
 
 /// Queues an event as if it had come from the window.
 void Post(InputEvent a_event);

@@ -37,10 +37,6 @@ std::function<void()> TakeLastEndStep(Run& a_run) {
     return step;
 }
 
-std::filesystem::path ProgramFolder() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
-}
-
 /// Left to itself, the allocator raises this threshold past the size of a picture once one has been freed, and from
 /// then on each thread's heap keeps the pictures that it ever held.
 void ReturnLargeBlocksWhenFreed() {
@@ -61,7 +57,7 @@ PlatformOptions PlatformOptions::Headless(std::filesystem::path a_dataFolder) {
 
 Platform::Platform(PlatformOptions a_options) {
     if (g_pRun) throw std::logic_error("there is a Platform already");
-    if (a_options.resourceFolder.empty()) a_options.resourceFolder = ProgramFolder().parent_path() / "resources";
+    if (a_options.resourceFolder.empty()) a_options.resourceFolder = InstallFolder() / "resources";
     a_options.dataFolder = std::filesystem::absolute(a_options.dataFolder).lexically_normal();
     Files::MakeFolder(a_options.dataFolder);
     ReturnLargeBlocksWhenFreed();
@@ -74,6 +70,10 @@ Platform::~Platform() {
     while (const auto step = TakeLastEndStep(*g_pRun)) step();
     g_pRun.reset();
     RestartClock({});
+}
+
+std::filesystem::path Platform::InstallFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
 }
 
 const PlatformOptions& Platform::Options() {

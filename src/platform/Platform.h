@@ -44,6 +44,9 @@ public:
     Platform(const Platform&) = delete;
     Platform& operator=(const Platform&) = delete;
 
+    /// The folder above the program's own, which holds resources/ and content/. Needs no Platform.
+    static std::filesystem::path InstallFolder();
+
     /// These three: any thread.
     static const PlatformOptions& Options();
     static const std::filesystem::path& DataFolder();

@@ -1,0 +1,39 @@
+#include "app/Dialogs.h"
+
+#include "core/HString.h"
+#include "core/HUtil.h"
+#include "data/settings/Language.h"
+#include "ui/HSuperView.h"
+
+namespace seoga::Dialogs {
+
+void ShowLoading() {
+    if (HSuperView* root = HSuperView::Find()) root->ShowPopupLoading(true);
+}
+
+void HideLoading() {
+    if (HSuperView* root = HSuperView::Find()) root->HidePopupLoading();
+}
+
+void Alert(std::string a_strMessage, DialogCallback a_cb) {
+    if (HSuperView* root = HSuperView::Find()) root->PushPopupAlert(std::move(a_strMessage), std::move(a_cb));
+}
+
+void AlertKey(std::string_view a_strKey, DialogCallback a_cb) {
+    Alert(Language::GetString(a_strKey), std::move(a_cb));
+}
+
+bool RequireInternet() {
+    const bool connected = HUtil::IsConnectedInternet();
+    if (!connected) AlertKey("CHECK_INTERNET");
+    return connected;
+}
+
+std::string Text(std::string_view a_strKey,
+                 std::initializer_list<std::pair<std::string_view, std::string>> a_replacements) {
+    std::string text = Language::GetString(a_strKey);
+    for (const auto& [placeholder, value] : a_replacements) text = HString::Replace(text, placeholder, value);
+    return text;
+}
+
+}  // namespace seoga::Dialogs
