@@ -4,6 +4,7 @@
 #include "core/HUtil.h"
 #include "data/settings/Language.h"
 #include "ui/HSuperView.h"
+#include "ui/Notify.h"
 
 namespace seoga::Dialogs {
 
@@ -21,6 +22,19 @@ void Alert(std::string a_strMessage, DialogCallback a_cb) {
 
 void AlertKey(std::string_view a_strKey, DialogCallback a_cb) {
     Alert(Language::GetString(a_strKey), std::move(a_cb));
+}
+
+void Confirm(std::string a_strMessage, std::function<void()> a_cbOK) {
+    const auto onAnswer = [a_cbOK](int a_nButtonIndex, const std::any&) {
+        if (a_nButtonIndex == DialogButton::kOK) Notify(a_cbOK);
+    };
+    if (HSuperView* root = HSuperView::Find())
+        root->PushPopupAlert(std::move(a_strMessage), onAnswer, Language::GetString("POPUP_OK"),
+                             Language::GetString("POPUP_CANCEL"));
+}
+
+void ConfirmKey(std::string_view a_strKey, std::function<void()> a_cbOK) {
+    Confirm(Language::GetString(a_strKey), std::move(a_cbOK));
 }
 
 bool RequireInternet() {
