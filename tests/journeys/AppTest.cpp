@@ -15,6 +15,8 @@ constexpr DateTime kFirstStart{2025, 3, 5, 10};
 constexpr int kSecondsPerDay = 24 * 60 * 60;
 /// Longer than a popup takes to open or close, and than the back key's debounce.
 constexpr float kSettleSeconds = 0.5f;
+/// A popup ignores taps while it opens.
+constexpr float kOpeningSeconds = 0.25f;
 constexpr int kMostPopups = 8;
 
 }  // namespace
@@ -86,14 +88,14 @@ void AppTest::ReachMain() {
 
 void AppTest::TapWhenReady(std::string_view a_strName, int a_nNumber) {
     m_driver.Until([&] { return m_driver.CanTap(a_strName, a_nNumber); }, a_strName);
+    m_driver.Wait(kOpeningSeconds);
     m_driver.Tap(a_strName, a_nNumber);
 }
 
 void AppTest::AnswerAlert(std::string_view a_strText, std::string_view a_strButton) {
     m_driver.Until([&] { return m_driver.IsOnTop("UIPopupAlert") && m_driver.Sees(a_strText); }, a_strText);
     const Ref<HPopup> alert = HSuperView::shared().Popups().front();
-    m_driver.Wait(kSettleSeconds);
-    m_driver.Tap(a_strButton);
+    TapWhenReady(a_strButton);
     m_driver.Until([&] { return !alert || HasQuit(); }, "the alert to close");
 }
 

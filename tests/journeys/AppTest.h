@@ -35,7 +35,7 @@ protected:
     /// Waits for the main screen and closes what comes up over it by itself.
     void ReachMain();
 
-    /// Waits until the control can be tapped, and taps it.
+    /// Waits until the control can be tapped and its popup has finished opening, and taps it.
     void TapWhenReady(std::string_view a_strName, int a_nNumber = 1);
     /// Waits for an alert that shows the text, taps its button and waits until it has closed.
     void AnswerAlert(std::string_view a_strText, std::string_view a_strButton = "확인");
