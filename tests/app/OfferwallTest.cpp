@@ -35,7 +35,7 @@ TEST_F(Offerwalls, NothingOpensWithoutAProviderItsPermissionsOrALocalServer) {
     App().CallFreeCharge(1);
     EXPECT_THAT(Popups(), ElementsAre("UIPopupAlert", "UIPopupLoading"));
     AnswerAlertKey("NOT_READY_YET");
-    Settle();
+    m_driver.Wait(1);
     EXPECT_THAT(Popups(), IsEmpty());
 
     GetStandIns().permissions->refused = {NativeManager::AndroidPermissionsRequest[1]};
