@@ -13,7 +13,7 @@ bool HasGifts() {
 
 bool HasNewChargeEvent() {
     return std::ranges::any_of(ResManager::shared().GetAppEventItems("ChargeEvent"),
-                               [](const auto& a_event) { return !GetAppData().user.HasEvent(a_event->nResNo); });
+                               [](const auto& a_event) { return !GetAppData().user.HasEvent(a_event->nEventNo); });
 }
 
 }  // namespace seoga::Badges

@@ -42,6 +42,9 @@ public:
     virtual void PushGiftPopup() = 0;
     virtual void PushAttPopup() = 0;
     virtual void PushMissionPopup() = 0;
+
+protected:
+    ~Navigator() = default;
 };
 
 }  // namespace seoga

@@ -45,9 +45,9 @@ void UILogo::StartCatalogue() {
     ResManager::shared().Init([](int a_nResult) {
         using namespace ResultCode::Content;
         if (a_nResult == kReady) return;
-        AlertAndQuit(a_nResult == kDownloadFailed   ? "INIT_RES_ERROR_1"
-                     : a_nResult == kDatabaseFailed ? "INIT_RES_ERROR_2"
-                                                    : "INIT_RESOURCE_FAILED");
+        AlertAndQuit(a_nResult == kDownloadFailed ? "INIT_RES_ERROR_1"
+                     : a_nResult == kNoPositions  ? "INIT_RES_ERROR_2"
+                                                  : "INIT_RESOURCE_FAILED");
     });
 }
 
