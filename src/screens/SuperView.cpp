@@ -11,6 +11,7 @@
 #include "engine/Time.h"
 #include "engine/draw/ParticleSystem.h"
 #include "engine/scene/Camera.h"
+#include "novel/reader/TqUIGame.h"
 #include "platform/Log.h"
 #include "screens/main/UIMain.h"
 
@@ -91,7 +92,7 @@ void SuperView::OnCheckBanner() {
     if (!view || !AdManager::current) return;
     Log::Info("Cur View = {}", view->GetNode().Name());
 
-    const bool hasRoom = view == UIMain::current;
+    const bool hasRoom = view == UIMain::current || view == TqUIGame::current;
     if (hasRoom && GetPopupCount() == 0 && !GetAppData().user.bBannerOff)
         AdManager::current->ShowBanner();
     else

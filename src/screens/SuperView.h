@@ -1,5 +1,6 @@
 #pragma once
 
+#include "novel/NovelScreens.h"
 #include "screens/Navigator.h"
 #include "ui/HSuperView.h"
 
@@ -7,7 +8,7 @@ namespace seoga {
 
 /// The navigation root: a factory for every screen and popup, the back key, the tap particle and the banner rule.
 /// Screens reach it through Navigator and HSuperView, and do not include this file.
-class SuperView : public HSuperView, public Navigator {
+class SuperView : public HSuperView, public Navigator, public NovelScreens {
 public:
     static inline Current<SuperView> current;
 
@@ -32,6 +33,9 @@ public:
     void PushBuyConfirmPopup(std::string a_strMessage, DialogCallback a_cb, std::any a_objArg) override;
 
     // The novel
+    void PushTqGameView(std::shared_ptr<TqNovelSerialItem> a_novelSerialItem) override;
+    void PushPopupEnding(std::shared_ptr<TqNovelSerialItem> a_novelSerialItem, int a_nEndingIndex,
+                         std::function<void()> a_cbClosed) override;
 
     // The story game
     void PushGameView(std::shared_ptr<SaveDataItem> a_gameData) override;
@@ -91,6 +95,8 @@ private:
     Template m_objViewPopupBuyConfirm;
 
     // The novel
+    Template m_objViewTqUIGame;
+    Template m_objViewTqPopupEnding;
 
     // The story game
     Template m_objViewGame;

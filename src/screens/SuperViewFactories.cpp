@@ -1,6 +1,8 @@
 #include "core/HProcManager.h"
 #include "data/content/ResManager.h"
 #include "engine/templates/Describe.h"
+#include "novel/reader/TqUIGame.h"
+#include "novel/reader/TqUIPopupEnding.h"
 #include "screens/SuperView.h"
 #include "screens/main/UIMain.h"
 #include "ui/dialogs/UIPopupAlert.h"
@@ -24,6 +26,8 @@ DESCRIBE(SuperView, HSuperView) {
     FIELD(m_objViewPopupBuyConfirm);
 
     // The novel
+    FIELD(m_objViewTqUIGame);
+    FIELD(m_objViewTqPopupEnding);
 
     // The story game
     OPTIONAL_FIELD(m_objViewGame);
@@ -68,6 +72,28 @@ void SuperView::PushPlayerLater(std::function<void()> a_push) {
 }
 
 // The novel
+
+void SuperView::PushTqGameView(TqNovelSerialItemPtr a_novelSerialItem) {
+    if (TqUIGame::current) return;  // A second episode, tapped while the first was loading.
+    ResManager::shared().ClearCache(true);
+    PushPlayerLater([this, a_novelSerialItem] {
+        const auto reader = m_objViewTqUIGame.Instantiate<TqUIGame>();
+        reader->novelSerialItem = a_novelSerialItem;
+        PushView(reader);
+    });
+}
+
+void SuperView::PushPopupEnding(TqNovelSerialItemPtr a_novelSerialItem, int a_nEndingIndex,
+                                std::function<void()> a_cbClosed) {
+    if (!a_novelSerialItem || !a_novelSerialItem->storyData) return;
+    if (a_nEndingIndex < 0 || a_nEndingIndex >= a_novelSerialItem->storyData->EndingCount()) return;
+    TqUIPopupEnding* popup = TqUIPopupEnding::current;
+    if (!popup) popup = m_objViewTqPopupEnding.Instantiate<TqUIPopupEnding>();
+    popup->novelSerialItem = std::move(a_novelSerialItem);
+    popup->EndingIndex = a_nEndingIndex;
+    popup->Callback = std::move(a_cbClosed);
+    PushPopup(popup);
+}
 
 // The story game
 
