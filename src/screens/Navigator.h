@@ -16,6 +16,7 @@ public:
     virtual void PushLoginView() = 0;
     /// Destroys every screen and popup first.
     virtual void PopToLoginView() = 0;
+    virtual void PushDownloadPopup(std::function<void(int)> a_cb) = 0;
     virtual void PushUpdateView() = 0;
     virtual void PushMainView() = 0;
     virtual void PushOptionPopup() = 0;

@@ -23,6 +23,7 @@ public:
     void PushLogoView() { PushView(m_objViewLogo.Instantiate<HView>()); }
     void PushLoginView() override { PushView(m_objViewLogin.Instantiate<HView>()); }
     void PopToLoginView() override;
+    void PushDownloadPopup(std::function<void(int)> a_cb) override;
     void PushUpdateView() override { PushView(m_objViewUpdate.Instantiate<HView>()); }
     void PushMainView() override { PushView(m_objViewMain.Instantiate<HView>()); }
     void PushOptionPopup() override { PushPopup(m_objViewPopupOption.Instantiate<HPopup>()); }
@@ -85,6 +86,7 @@ private:
     // Start and home
     Template m_objViewLogo;
     Template m_objViewLogin;
+    Template m_objViewPopupDownload;
     Template m_objViewUpdate;
     Template m_objViewMain;
     Template m_objViewPopupOption;

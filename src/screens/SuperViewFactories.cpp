@@ -5,6 +5,7 @@
 #include "novel/reader/TqUIPopupEnding.h"
 #include "screens/SuperView.h"
 #include "screens/main/UIMain.h"
+#include "screens/popups/SmallPopups.h"
 #include "ui/dialogs/UIPopupAlert.h"
 
 namespace seoga {
@@ -16,6 +17,7 @@ DESCRIBE(SuperView, HSuperView) {
     // Start and home
     FIELD(m_objViewLogo);
     FIELD(m_objViewLogin);
+    FIELD(m_objViewPopupDownload);
     FIELD(m_objViewUpdate);
     FIELD(m_objViewMain);
     FIELD(m_objViewPopupOption);
@@ -53,6 +55,12 @@ DESCRIBE(SuperView, HSuperView) {
 
 void SuperView::UpdateMainView() {
     if (UIMain::current) UIMain::current->UpdateView();
+}
+
+void SuperView::PushDownloadPopup(std::function<void(int)> a_cb) {
+    const auto popup = m_objViewPopupDownload.Instantiate<UIPopupDownload>();
+    popup->Callback = std::move(a_cb);
+    PushPopup(popup);
 }
 
 void SuperView::PushBuyConfirmPopup(std::string a_strMessage, DialogCallback a_cb, std::any a_objArg) {

@@ -93,7 +93,9 @@ void UIPopupOption::OnStart() {
 void UIPopupOption::SetLocalize() {
     optionTexts[kCredit]->SetText(Config::GetString("NOVEL_CREDIT"));
     optionTexts[kPlayerName]->SetText(GetAppData().game.strPlayerName);
-    optionTexts[kAccount]->SetText(GetAppData().user.strUserAcntID);
+    const UserData& user = GetAppData().user;
+    optionTexts[kAccount]->SetText(
+        user.nUserAcntType == UserData::ACCOUNT_TYPE_GUEST ? Language::GetString("GUEST_ACCOUNT") : user.strUserAcntID);
 }
 
 void UIPopupOption::UpdateView() {
