@@ -26,10 +26,8 @@ void ShowPurchaseSuccess(int a_nRcode, std::string_view a_strAnswer) {
 
 void ShowPurchaseFailure(int a_nRcode, Currency a_currency) {
     switch (a_nRcode) {
-        case ResultCode::Buy::kNotForSale:
-            return Dialogs::AlertKey("BUY_ITEM_100");
-        case ResultCode::Buy::kNotAllowed:
-            return Dialogs::AlertKey("BUY_ITEM_103");
+        case ResultCode::Buy::kNotForSale: return Dialogs::AlertKey("BUY_ITEM_100");
+        case ResultCode::Buy::kNotAllowed: return Dialogs::AlertKey("BUY_ITEM_103");
         case ResultCode::Buy::kNotEnoughMoney:
             SoundManager::current->PlayNeedGoldEffect();
             return Dialogs::Alert(
@@ -66,9 +64,10 @@ void AppManager::BuyScene(int a_nSceneNo) {
     if (!block || block->Episodes()->nFirst <= 0 || !screens) return;
 
     const auto [first, last] = *block->Episodes();
-    std::string message = Dialogs::Text("BUY_SCENE_POPUP_MESSAGE", {{"[GOLD_AMT]", HString::ToMoneyString(block->nPrice)},
-                                                                    {"[FROM_SCENE]", HString::ToItoa(first)},
-                                                                    {"[TO_SCENE]", HString::ToItoa(last)}});
+    std::string message =
+        Dialogs::Text("BUY_SCENE_POPUP_MESSAGE", {{"[GOLD_AMT]", HString::ToMoneyString(block->nPrice)},
+                                                  {"[FROM_SCENE]", HString::ToItoa(first)},
+                                                  {"[TO_SCENE]", HString::ToItoa(last)}});
     screens->PushBuyConfirmPopup(std::move(message), Guard(this, &AppManager::OnBuyScenePopupResult), *block);
 }
 

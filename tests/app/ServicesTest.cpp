@@ -100,8 +100,12 @@ TEST_F(Purchases, AnIllustrationSeenOfflineIsRegisteredWhenNextAskedFor) {
     Settle();
     EXPECT_THAT(ServerUser().items, Contains(11002));
 
-    for (const int illust : {11004, 11006, 11008}) GetAppData().server.BuyItem(illust, Currency::Gold);
-    Settle();
+    // One at a time: each answer's user block replaces the record, so overlapping answers could arrive out of order.
+    for (const int illust : {11004, 11006, 11008}) {
+        Answers answers;
+        GetAppData().server.BuyItem(illust, Currency::Gold, Into(answers));
+        m_driver.Until([&] { return !answers.empty(); });
+    }
     EXPECT_FALSE(App().IsActor5Hidden());
     EXPECT_TRUE(DataManager::GetBool(PrefKey::Illust(11008)));
 }
