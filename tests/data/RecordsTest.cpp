@@ -6,7 +6,7 @@
 namespace seoga {
 namespace {
 
-TEST(Records, MalformedAndMissingFieldsReadAsZeroOrEmpty) {
+TEST(Records, MalformedFieldsReadAsZeroOrEmptyAndMissingOnesKeepTheirDefaults) {
     const auto hint = ParseRecord<HintItem>("7001`12`Title``300`1`surplus");
     EXPECT_EQ(std::tie(hint->nResNo, hint->nHintItemNo, hint->nHeroNo, hint->nScene, hint->nLine, hint->nPrice),
               std::make_tuple(7001, 12, 0, 0, 300, 1));
@@ -14,6 +14,7 @@ TEST(Records, MalformedAndMissingFieldsReadAsZeroOrEmpty) {
     EXPECT_EQ(ParseRecord<ItemShopItem>("1`2`3`옷`5`6`7`8`9")->strExtra, "");
     EXPECT_EQ(ParseRecord<ItemShopItem>("1`2`3`옷`5`6`7`8`9`<a>1</a>")->strExtra, "<a>1</a>");
     EXPECT_EQ(ParseRecord<HeroInfoItem>("1`1`이름`150`80`")->nLastScene, 0);
+    EXPECT_EQ(ParseRecord<HeroInfoItem>("1`1`이름`150`80")->nLastScene, 20);
     EXPECT_EQ(ParseRecord<InGameCallItem>("1`2`3`4`5`6`7")->nActorNo, (std::array{7, 0}));
     EXPECT_EQ(ParseRecord<IllustItem>("")->strResName, "");
 }

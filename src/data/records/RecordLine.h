@@ -6,14 +6,15 @@
 
 namespace seoga {
 
-/// Fills texts, integers and enumerations from the fields of a catalogue line, in order.
+/// Fills texts, integers and enumerations from the fields of a catalogue line, in order. The fields that a short line
+/// lacks keep the values that the record was made with.
 template <class... Fields>
 void ReadRecordLine(std::string_view a_strLine, Fields&... a_fields) {
     std::vector<std::string> texts = TagText::Split(a_strLine);
-    texts.resize(sizeof...(Fields));
 
     auto next = texts.begin();
-    const auto read = [&next]<class Field>(Field& a_field) {
+    const auto read = [&next, end = texts.end()]<class Field>(Field& a_field) {
+        if (next == end) return;
         if constexpr (std::is_same_v<Field, std::string>)
             a_field = std::move(*next++);
         else
