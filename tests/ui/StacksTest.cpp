@@ -72,6 +72,7 @@ protected:
 TEST_F(Stacks, OnlyTheTopShowsAndTakesInput) {
     const Ref<HView> first = PushScreen();
     const Ref<HPopup> lower = PushPopup(), upper = PushPopup();
+    m_driver.Frames();
     Shot("dialog-dim");
     const Ref<HView> second = PushScreen();
     EXPECT_FALSE(first->IsVisible());
