@@ -12,14 +12,28 @@ namespace seoga {
 class HookedStacks : public HSuperView {
 public:
     std::function<void(HPopup*)> cbPopupVisible;
+    std::function<void(HView*)> cbViewChanged;
 
 private:
     void OnPopupVisible(HPopup* a_pPopup) override {
         if (cbPopupVisible) cbPopupVisible(a_pPopup);
     }
+    void OnViewChanged(HView* a_pView) override {
+        if (cbViewChanged) cbViewChanged(a_pView);
+    }
 };
 
 DESCRIBE(HookedStacks, HSuperView) {}
+
+/// A screen with a button that takes it off the stack for good.
+class LeavingView : public HView {
+    friend Description<LeavingView>;
+    void OnBtnLeave() { HSuperView::shared().PopView(this, true); }
+};
+
+DESCRIBE(LeavingView, HView) {
+    HANDLER(OnBtnLeave);
+}
 
 namespace {
 
@@ -58,6 +72,8 @@ protected:
 TEST_F(Stacks, OnlyTheTopShowsAndTakesInput) {
     const Ref<HView> first = PushScreen();
     const Ref<HPopup> lower = PushPopup(), upper = PushPopup();
+    m_driver.Frames();
+    Shot("dialog-dim");
     const Ref<HView> second = PushScreen();
     EXPECT_FALSE(first->IsVisible());
     EXPECT_TRUE(second->IsVisible() && !second->IsActive() && !lower->IsActive() && upper->IsActive());
@@ -89,6 +105,26 @@ TEST_F(Stacks, APopupMayBePoppedFromTheHookOfItsOwnPushAndOrdersDoNotRunOut) {
     const Ref<HPopup> young = PushPopup();
     m_driver.Tap("Leave");
     EXPECT_TRUE(old && !young);
+}
+
+TEST_F(Stacks, AScreenMayLeaveFromItsOwnButtonOrFromTheHookOfItsPush) {
+    const Ref<HView> first = PushScreen();
+    const Template leaving = Template::Define("leaving", R"(
+        <LeavingView name="Leaving"><Canvas/><Image name="Page" style="page"/><Button name="Away" size="200" onClick="OnBtnLeave"/>
+        </LeavingView>)");
+    const Ref<HView> left = leaving.Instantiate<HView>();
+    m_stacks.PushView(left);
+    m_driver.Tap("Away");
+    m_driver.Frames();
+    EXPECT_TRUE(!left && m_stacks.GetViewCount() == 1 && m_driver.CanTap("Go"));
+
+    m_stacks.cbViewChanged = [&](HView* a_pView) {
+        if (a_pView != first) m_stacks.PopView(a_pView, true);
+    };
+    const Ref<HView> refused = leaving.Instantiate<HView>();
+    m_stacks.PushView(refused);
+    m_driver.Frames();
+    EXPECT_TRUE(!refused && m_stacks.GetCurView() == first && first->IsActive());
 }
 
 TEST_F(Stacks, TheLoadingDialogOffersItsCloseButtonAfterFiveSecondsAndIsMadeAnewOnceDestroyed) {
@@ -124,6 +160,7 @@ TEST_F(Stacks, AnAlertAnswersOnceAfterItHasLeftAndNotWhileItOpens) {
 
     m_stacks.PushPopupAlert("저장했습니다.", Record(), kCaptionOK, "", 20);
     Settle();
+    Shot("dialog-alert-one");
     EXPECT_FALSE(m_driver.CanTap("OnBtnCancel"));
     EXPECT_FALSE(m_stacks.GetCurPopup()->OnBtnEscape());
     Settle();
