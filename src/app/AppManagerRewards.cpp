@@ -1,6 +1,5 @@
 #include "app/AdManager.h"
 #include "app/AppManager.h"
-#include "app/AppScreens.h"
 #include "app/Dialogs.h"
 #include "app/NativeManager.h"
 #include "core/HProcManager.h"
@@ -36,14 +35,11 @@ void ShowMovieAdLimit() {
 
 std::string_view EventRefusalKey(int a_nRcode, std::string_view a_strAnswer) {
     switch (a_nRcode) {
-        case ResultCode::Reward::kWrongLoginKey:
-            return "LOGIN_KEY_FAIL_MESSAGE";
+        case ResultCode::Reward::kWrongLoginKey: return "LOGIN_KEY_FAIL_MESSAGE";
         case ResultCode::Reward::kLimitReached:
             return TagText::Int(a_strAnswer, "et") == kDailyLimit ? "EVENT_DAILY_LIMIT_MESSAGE" : "EVENT_LIMIT_MESSAGE";
-        case ResultCode::Reward::kNotActive:
-            return "EVENT_NOT_ACTIVE_MESSAGE";
-        default:
-            return "EVENT_FAILED_MESSAGE";
+        case ResultCode::Reward::kNotActive: return "EVENT_NOT_ACTIVE_MESSAGE";
+        default: return "EVENT_FAILED_MESSAGE";
     }
 }
 
@@ -74,7 +70,8 @@ void AppManager::EventReward(int a_nEventNo, CallbackFuncResponse a_cb, bool a_b
     if (!event) return refuse(ResultCode::Reward::kNotActive, "");
 
     // Asked again on the answer, since a daily key holds the date.
-    const auto countKey = std::bind_front(PrefKey::EventRewardCount, GetAppData().user.nUserNo, event->nLimitType, a_nEventNo);
+    const auto countKey =
+        std::bind_front(PrefKey::EventRewardCount, GetAppData().user.nUserNo, event->nLimitType, a_nEventNo);
     if (DataManager::GetInt(countKey()) >= event->nLimitCount)
         return refuse(ResultCode::Reward::kLimitReached,
                       HString::ToXmlString("et", event->nLimitType) + HString::ToXmlString("elc", event->nLimitCount));
@@ -146,7 +143,6 @@ void AppManager::OnMovieAdResult(int a_nRcode, const std::string& a_strData) {
     DataManager::SetString(PrefKey::kLastMovieAdDate, m_strMovieAdTodayDate);
     ShowGoldReceived("MOVIE_AD_REWARD_MESSAGE", TagText::Int(a_strData, "ag"));
     UpdateUserInfo();
-    if (AppScreens* screens = AppScreens::Find()) screens->UpdateBuyGoldView();
 }
 
 }  // namespace seoga

@@ -14,10 +14,6 @@ namespace {
 /// One for each of the first four heroes; with all of them the fifth comes out.
 constexpr int kIllustsThatRevealHero5[] = {11002, 11004, 11006, 11008};
 
-void OnNotEnoughGoldPopupResult(int, const std::any&) {
-    if (AppScreens* screens = AppScreens::Find()) screens->PushBuyGoldPopup();
-}
-
 void ShowPurchaseSuccess(int a_nRcode, std::string_view a_strAnswer) {
     if (a_nRcode == ResultCode::Buy::kAlreadyOwned) return Dialogs::AlertKey("BUY_ITEM_102");
     const bool isSideStory = ItemNo::kSideStoryPurchases.Contains(TagText::Int(a_strAnswer, "sino"));
@@ -26,15 +22,12 @@ void ShowPurchaseSuccess(int a_nRcode, std::string_view a_strAnswer) {
 
 void ShowPurchaseFailure(int a_nRcode, Currency a_currency) {
     switch (a_nRcode) {
-        case ResultCode::Buy::kNotForSale:
-            return Dialogs::AlertKey("BUY_ITEM_100");
-        case ResultCode::Buy::kNotAllowed:
-            return Dialogs::AlertKey("BUY_ITEM_103");
+        case ResultCode::Buy::kNotForSale: return Dialogs::AlertKey("BUY_ITEM_100");
+        case ResultCode::Buy::kNotAllowed: return Dialogs::AlertKey("BUY_ITEM_103");
         case ResultCode::Buy::kNotEnoughMoney:
             SoundManager::current->PlayNeedGoldEffect();
             return Dialogs::Alert(
-                Dialogs::Text("BUY_ITEM_101", {{"[CURRENCY]", a_currency == Currency::Pirra ? "피라이" : "골드가"}}),
-                OnNotEnoughGoldPopupResult);
+                Dialogs::Text("BUY_ITEM_101", {{"[CURRENCY]", a_currency == Currency::Pirra ? "피라이" : "골드가"}}));
     }
 }
 
@@ -66,9 +59,10 @@ void AppManager::BuyScene(int a_nSceneNo) {
     if (!block || block->Episodes()->nFirst <= 0 || !screens) return;
 
     const auto [first, last] = *block->Episodes();
-    std::string message = Dialogs::Text("BUY_SCENE_POPUP_MESSAGE", {{"[GOLD_AMT]", HString::ToMoneyString(block->nPrice)},
-                                                                    {"[FROM_SCENE]", HString::ToItoa(first)},
-                                                                    {"[TO_SCENE]", HString::ToItoa(last)}});
+    std::string message =
+        Dialogs::Text("BUY_SCENE_POPUP_MESSAGE", {{"[GOLD_AMT]", HString::ToMoneyString(block->nPrice)},
+                                                  {"[FROM_SCENE]", HString::ToItoa(first)},
+                                                  {"[TO_SCENE]", HString::ToItoa(last)}});
     screens->PushBuyConfirmPopup(std::move(message), Guard(this, &AppManager::OnBuyScenePopupResult), *block);
 }
 
