@@ -99,8 +99,11 @@ TEST_F(Purchases, AnIllustrationSeenOfflineIsRegisteredWhenNextAskedFor) {
     Settle();
     EXPECT_THAT(ServerUser().items, Contains(11002));
 
-    for (const int illust : {11004, 11006, 11008}) GetAppData().server.BuyItem(illust, Currency::Gold);
-    Settle();
+    // One at a time: the user block of each answer replaces the record, and answers may overtake each other.
+    for (const int illust : {11004, 11006, 11008}) {
+        GetAppData().server.BuyItem(illust, Currency::Gold);
+        Settle();
+    }
     EXPECT_FALSE(App().IsActor5Hidden());
     EXPECT_TRUE(DataManager::GetBool(PrefKey::Illust(11008)));
 }
