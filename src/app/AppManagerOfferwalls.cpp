@@ -25,7 +25,8 @@ void AppManager::CallFreeCharge(int a_nFreeChargeIndex) {
     if (a_nFreeChargeIndex < 0 || a_nFreeChargeIndex >= std::ssize(settings.nFreeChargeIndex))
         OnCallFreeCharge(settings.nFreeChargeMainIndex);
     else if (!OnCallFreeCharge(settings.nFreeChargeIndex[a_nFreeChargeIndex]))
-        HSuperView::shared().PushPopupAlert(Language::GetString("NOT_READY_YET"), nullptr, Language::GetString("POPUP_OK"));
+        HSuperView::shared().PushPopupAlert(Language::GetString("NOT_READY_YET"), nullptr,
+                                            Language::GetString("POPUP_OK"));
 }
 
 bool AppManager::OnCallFreeCharge(int a_nIndex) {
@@ -61,7 +62,8 @@ void AppManager::OnCheckChargeList() {
     if (!reward) return;
 
     m_bProcessingCharge = true;
-    data.server.ProcFreeCharge(*reward, Guard(this, std::bind_front(&AppManager::OnReceiveFreeChargeResult, this, *reward)));
+    data.server.ProcFreeCharge(*reward,
+                               Guard(this, std::bind_front(&AppManager::OnReceiveFreeChargeResult, this, *reward)));
 }
 
 void AppManager::OnReceiveFreeChargeResult(const std::string& a_strReward, int a_nGold, const std::string& a_strFrom) {

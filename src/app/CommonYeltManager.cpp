@@ -94,9 +94,9 @@ void CommonYeltManager::GetExitAd(const std::vector<FAdvertise>& a_fad) {
     m_qadFileSprite.assign(qad.size(), nullptr);
     for (std::size_t i = 0; i < qad.size(); ++i)
         PreparePicture(qad[i], Guard(this, [this, i](const SpritePtr& a_sprite) {
-            // A later, shorter list may have taken this one's place.
-            if (i < m_qadFileSprite.size()) m_qadFileSprite[i] = a_sprite;
-        }));
+                           // A later, shorter list may have taken this one's place.
+                           if (i < m_qadFileSprite.size()) m_qadFileSprite[i] = a_sprite;
+                       }));
 }
 
 }  // namespace seoga

@@ -33,8 +33,12 @@ void SendPushMessage(std::string_view a_strFunction, std::string_view a_strPkgna
                      std::string_view a_strPushKey, bool a_bPushEnable, int a_nPushType, std::string_view a_strPushDate,
                      HPushManager::CallbackFuncBool a_cb) {
     Send(a_strFunction,
-         {{"pn", a_strPkgname}, {"ui", a_strUserID}, {"ac", HString::ToItoa(a_bPushEnable)}, {"gk", a_strPushKey},
-          {"tp", HString::ToItoa(a_nPushType)}, {"dt", a_strPushDate}},
+         {{"pn", a_strPkgname},
+          {"ui", a_strUserID},
+          {"ac", HString::ToItoa(a_bPushEnable)},
+          {"gk", a_strPushKey},
+          {"tp", HString::ToItoa(a_nPushType)},
+          {"dt", a_strPushDate}},
          std::move(a_cb));
 }
 

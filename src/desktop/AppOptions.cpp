@@ -31,7 +31,8 @@ void AppOptions::AddTo(CLI::App& a_command) {
     a_command.add_option("--server", strServer, "The common platform's base address; turns the local service off")
         ->type_name("URL")
         ->transform(CLI::Validator(TidyAddress, ""));
-    a_command.add_option("--content", contentFolder, "A folder that seoga-pack wrote; with --server, the one it serves")
+    a_command
+        .add_option("--content", contentFolder, "A folder that seoga-pack wrote; with --server, the one it serves")
         ->type_name("DIR")
         ->capture_default_str();
     a_command.add_flag("--offline", bOffline, "Makes the network unreachable");

@@ -26,7 +26,9 @@ void Finish(const SignInPlugin::Completion& a_cb, SignInPlugin::Outcome a_outcom
 
 void SignInStandIn::SignIn(const Configuration&, Completion a_cb) {
     if (!StandInsMayGrant())
-        return StandInStage::current->ShowUnavailable([a_cb] { Finish(a_cb, Failure{kStatusUnavailable, kUnavailable}); });
+        return StandInStage::current->ShowUnavailable([a_cb] {
+            Finish(a_cb, Failure{kStatusUnavailable, kUnavailable});
+        });
 
     StandInStage::current->Ask("SignIn", [a_cb](Choice a_choice) {
         if (a_choice == Choice::Cancel) return Finish(a_cb, Canceled());

@@ -26,8 +26,8 @@ constexpr std::size_t kRewardIdBytes = 8;
 
 void ReportPushInfo(const std::string&) {
     const bool enabled = DataManager::GetBool(PrefKey::kPushOn, true);
-    AndroidStandIn::Send("OnPushInfo", fmt::format("<enable>{}</enable><key>{}</key><uuid>{}</uuid>", enabled ? "Y" : "N",
-                                                   PushStandIn::Token(), Device::UniqueID()));
+    AndroidStandIn::Send("OnPushInfo", fmt::format("<enable>{}</enable><key>{}</key><uuid>{}</uuid>",
+                                                   enabled ? "Y" : "N", PushStandIn::Token(), Device::UniqueID()));
 }
 
 void ReportDevice(const std::string&) {

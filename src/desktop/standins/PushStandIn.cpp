@@ -13,7 +13,8 @@ constexpr std::size_t kTokenBytes = 16;
 /// Reports whether a request gets through.
 bool Complete(PushSdk::Completion a_cb) {
     const bool reachable = Network::IsReachable();
-    RaiseOffThread(std::bind_front(std::move(a_cb), reachable ? std::nullopt : std::optional<std::string>("no network")));
+    RaiseOffThread(
+        std::bind_front(std::move(a_cb), reachable ? std::nullopt : std::optional<std::string>("no network")));
     return reachable;
 }
 
