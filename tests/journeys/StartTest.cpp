@@ -133,6 +133,16 @@ TEST_F(Launch, TheBackKeyOffersAdsOnlineAndThePlainQuitOffline) {
     m_driver.Until([&] { return HasQuit(); });
 }
 
+TEST_F(Launch, AnEpisodeTappedWhileAnotherLoadsOpensNoSecondReader) {
+    StartAsGuest();
+    m_driver.Tap("Tile1");
+    m_driver.Back();
+    m_driver.Tap("Tile2");
+    m_driver.Until("TqUIGame");
+    m_driver.Wait(3);
+    EXPECT_THAT(Application::ViewNames(), ElementsAre("TqUIGame", "UIMain"));
+}
+
 TEST_F(Launch, TheQuitPopupPaysForTellingAFriendLaterAndTheReviewOpensTheStore) {
     StartAsGuest();
     const int gold = GetAppData().user.nUserGold;
