@@ -14,11 +14,8 @@ public:
     virtual void OnResume() = 0;
 
     virtual void PushBuyConfirmPopup(std::string a_strMessage, DialogCallback a_cb, std::any a_objArg) = 0;
-    virtual void PushBuyGoldPopup() = 0;
-
-    /// These two redraw the main screen and the gold shop, if they exist.
+    /// Redraws the main screen, if it exists.
     virtual void UpdateMainView() = 0;
-    virtual void UpdateBuyGoldView() = 0;
 
 protected:
     ~AppScreens() = default;

@@ -1,6 +1,5 @@
 #include "app/TopViewManager.h"
 
-#include "app/AppScreens.h"
 #include "data/DataManager.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Describe.h"
@@ -12,7 +11,6 @@ namespace seoga {
 DESCRIBE(TopViewManager, HView) {
     OPTIONAL_FIELD(GoldText);
     HANDLER(OnBakcBtn);
-    HANDLER(OnPlusBtn);
 }
 
 void TopViewManager::RepreshGold() {
@@ -21,10 +19,6 @@ void TopViewManager::RepreshGold() {
 
 void TopViewManager::OnBakcBtn() {
     if (!Scene::Find("UIGame(Clone)")) HSuperView::shared().PopView(true);
-}
-
-void TopViewManager::OnPlusBtn() {
-    AppScreens::Find()->PushBuyGoldPopup();
 }
 
 }  // namespace seoga

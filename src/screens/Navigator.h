@@ -4,15 +4,12 @@
 
 namespace seoga {
 
-class SaveDataItem;
-
 /// How one screen opens another. Each operation makes the screen or popup from its template and pushes it.
 /// The stacks themselves are HSuperView::shared(). Main thread only.
 class Navigator : public AppScreens {
 public:
     static Navigator& shared();
 
-    // Start and home
     virtual void PushLoginView() = 0;
     /// Destroys every screen and popup first.
     virtual void PopToLoginView() = 0;
@@ -22,27 +19,6 @@ public:
     virtual void PushOptionPopup() = 0;
     virtual void PushFADPopup() = 0;
     virtual void PushReviewView() = 0;
-
-    // The story game
-    /// The screen comes two scheduler passes later. Null plays the main save slot.
-    virtual void PushGameView(std::shared_ptr<SaveDataItem> a_gameData) = 0;
-    /// Over the main screen, which is made first when there is none.
-    virtual void PushLobbyView() = 0;
-    virtual void PushSelectHeroView() = 0;
-    virtual void PushLovePointView() = 0;
-    virtual void PushEndingrewardPopup() = 0;
-
-    // Heroes and the album
-    virtual void PushDateView() = 0;
-    /// A screen, in spite of its name.
-    virtual void PushSubStoryPopup() = 0;
-    virtual void PushAlbumView() = 0;
-
-    // Shops and rewards
-    virtual void PushCouponPopup() = 0;
-    virtual void PushGiftPopup() = 0;
-    virtual void PushAttPopup() = 0;
-    virtual void PushMissionPopup() = 0;
 
 protected:
     ~Navigator() = default;

@@ -17,7 +17,6 @@ public:
     void OnPause() override {}
     void OnResume() override;
     void UpdateMainView() override;
-    void UpdateBuyGoldView() override;
 
     // Start and home
     void PushLogoView() { PushView(m_objViewLogo.Instantiate<HView>()); }
@@ -38,25 +37,6 @@ public:
     void PushPopupEnding(std::shared_ptr<TqNovelSerialItem> a_novelSerialItem, int a_nEndingIndex,
                          std::function<void()> a_cbClosed) override;
 
-    // The story game
-    void PushGameView(std::shared_ptr<SaveDataItem> a_gameData) override;
-    void PushLobbyView() override;
-    void PushSelectHeroView() override { PushView(m_objViewSelectHero.Instantiate<HView>()); }
-    void PushLovePointView() override { PushPopup(m_objViewLovePoint.Instantiate<HPopup>()); }
-    void PushEndingrewardPopup() override { PushPopup(m_objEnddingPopup.Instantiate<HPopup>()); }
-
-    // Heroes and the album
-    void PushDateView() override { PushView(m_objViewDate.Instantiate<HView>()); }
-    void PushSubStoryPopup() override { PushView(m_objViewpopupSubStory.Instantiate<HView>()); }
-    void PushAlbumView() override { PushView(m_objViewAlbum.Instantiate<HView>()); }
-
-    // Shops and rewards
-    void PushBuyGoldPopup() override { PushPopup(m_objViewPopupBuyGold.Instantiate<HPopup>()); }
-    void PushCouponPopup() override { PushPopup(m_objViewPopupCoupon.Instantiate<HPopup>()); }
-    void PushGiftPopup() override { PushPopup(m_objGift.Instantiate<HPopup>()); }
-    void PushAttPopup() override { PushPopup(m_obgAttPopup.Instantiate<HPopup>()); }
-    void PushMissionPopup() override { PushPopup(m_objMission.Instantiate<HPopup>()); }
-
     void OnQuitPopupResult(int a_nResult);
     /// Gives the window the design screen's shape at its present width.
     void CheckResolution();
@@ -75,7 +55,7 @@ private:
     bool IsShowOtherPopup() const;
     void OnBackKey();
     void OnCheckBanner();
-    /// Runs the push of a story player on the second scheduler pass, unless one is already on its way.
+    /// Runs the push of a player on the second scheduler pass, unless one is already on its way.
     void PushPlayerLater(std::function<void()> a_push);
 
     double m_dLastEscapedTime = 0;
@@ -99,25 +79,6 @@ private:
     // The novel
     Template m_objViewTqUIGame;
     Template m_objViewTqPopupEnding;
-
-    // The story game
-    Template m_objViewGame;
-    Template m_objViewLobby;
-    Template m_objViewSelectHero;
-    Template m_objViewLovePoint;
-    Template m_objEnddingPopup;
-
-    // Heroes and the album
-    Template m_objViewDate;
-    Template m_objViewpopupSubStory;
-    Template m_objViewAlbum;
-
-    // Shops and rewards
-    Template m_objViewPopupBuyGold;
-    Template m_objViewPopupCoupon;
-    Template m_objGift;
-    Template m_obgAttPopup;
-    Template m_objMission;
 };
 
 }  // namespace seoga

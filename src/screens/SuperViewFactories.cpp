@@ -30,25 +30,6 @@ DESCRIBE(SuperView, HSuperView) {
     // The novel
     FIELD(m_objViewTqUIGame);
     FIELD(m_objViewTqPopupEnding);
-
-    // The story game
-    OPTIONAL_FIELD(m_objViewGame);
-    OPTIONAL_FIELD(m_objViewLobby);
-    OPTIONAL_FIELD(m_objViewSelectHero);
-    OPTIONAL_FIELD(m_objViewLovePoint);
-    OPTIONAL_FIELD(m_objEnddingPopup);
-
-    // Heroes and the album
-    OPTIONAL_FIELD(m_objViewDate);
-    OPTIONAL_FIELD(m_objViewpopupSubStory);
-    OPTIONAL_FIELD(m_objViewAlbum);
-
-    // Shops and rewards
-    OPTIONAL_FIELD(m_objViewPopupBuyGold);
-    OPTIONAL_FIELD(m_objViewPopupCoupon);
-    OPTIONAL_FIELD(m_objGift);
-    OPTIONAL_FIELD(m_obgAttPopup);
-    OPTIONAL_FIELD(m_objMission);
 }
 
 // Start and home
@@ -102,23 +83,5 @@ void SuperView::PushPopupEnding(TqNovelSerialItemPtr a_novelSerialItem, int a_nE
     popup->Callback = std::move(a_cbClosed);
     PushPopup(popup);
 }
-
-// The story game
-
-void SuperView::PushGameView(std::shared_ptr<SaveDataItem>) {
-    ResManager::shared().ClearCache(false);
-    PushPlayerLater([this] { PushView(m_objViewGame.Instantiate<HView>()); });
-}
-
-void SuperView::PushLobbyView() {
-    if (!UIMain::current) PushMainView();
-    PushView(m_objViewLobby.Instantiate<HView>());
-}
-
-// Heroes and the album
-
-// Shops and rewards
-
-void SuperView::UpdateBuyGoldView() {}
 
 }  // namespace seoga

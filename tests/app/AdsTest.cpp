@@ -57,6 +57,8 @@ TEST_F(Ads, AnInterstitialThatIsNotLoadedShowsOnceItIs) {
     AdManager::current->ShowFad();
     EXPECT_FALSE(m_driver.Sees("전면 광고"));
     m_driver.Until("전면 광고");
+    m_driver.Wait(0.5f);
+    Shot("standin-interstitial");
 }
 
 TEST_F(Ads, AVideoReportsOncePerShowingAlsoAfterASecondSetUp) {
@@ -96,7 +98,6 @@ TEST_F(Ads, WatchedVideosArePaidUpToTheDailyLimit) {
         AnswerAlert("100골드를 받았어요");
     }
     EXPECT_EQ(User().nUserGold, gold + 200);
-    EXPECT_EQ(BareRoot::current->nGoldShopRedraws, 2);
 
     App().CallMovieAd(true, true);
     AnswerAlert("하루에 2번까지");

@@ -56,10 +56,15 @@ TEST_F(Push, TheMessageServerHearsOnlyCompleteRequests) {
 
 TEST_F(Sharing, APostWaitsForTheLoginAndOnlyASuccessIsCounted) {
     std::vector<std::string> answers;
+    int panels = 0;
     const auto post = [&](std::string a_strText, std::initializer_list<const char*> a_buttons) {
         SocialManager::share().TwitterPostStatusUpdate(
             a_strText, {1, 2}, [&](const std::string& a_strData) { answers.push_back(a_strData); });
-        for (const char* button : a_buttons) TapWhenReady(button);
+        for (const char* button : a_buttons) {
+            m_driver.Wait(0.5f);
+            Shot("standin-twitter-" + std::to_string(++panels));
+            TapWhenReady(button);
+        }
         Settle();
     };
     Launch();
@@ -82,6 +87,8 @@ TEST_F(Sharing, NoStandInGrantsAnythingAgainstAServerElsewhere) {
     Deployment::shared().strPlatformBaseURL = "http://seoga.invalid";
     const auto readNotice = [&] {
         m_driver.Until("이용할 수 없어요");
+        m_driver.Wait(0.5f);
+        Shot("standin-unavailable");
         TapWhenReady("StandInAccept");
         Settle();
     };

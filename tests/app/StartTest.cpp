@@ -103,6 +103,7 @@ TEST_F(Bridge, AQuestionIsAnsweredByMessageAndTheBackKeyStopsAtThePanel) {
         m_driver.Until("갈까요?");
     };
     ask();
+    Shot("standin-question");
     m_driver.Tap("네");
     ask();
     m_driver.Back();

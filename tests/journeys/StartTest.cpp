@@ -4,6 +4,7 @@
 #include "data/settings/Language.h"
 #include "journeys/AppTest.h"
 #include "platform/Http.h"
+#include "screens/Navigator.h"
 
 namespace seoga {
 namespace {
@@ -80,8 +81,6 @@ TEST_F(Launch, OfflineTheFirstStartOnlyAlertsAndALaterOneGoesOnWithWhatIsStored)
     StartAsGuest();
     m_options.bOffline = true;
     RestartToMain();
-    m_driver.Tap("OnCodeBtn");
-    AnswerAlertKey("CHECK_INTERNET");
 }
 
 TEST_F(Launch, AFailedCatalogueEndsTheAppWithItsAlert) {
@@ -132,6 +131,46 @@ TEST_F(Launch, TheBackKeyOffersAdsOnlineAndThePlainQuitOffline) {
     Shot("quit");
     m_driver.Tap("OnBtnQuit");
     m_driver.Until([&] { return HasQuit(); });
+}
+
+TEST_F(Launch, AnEpisodeTappedWhileAnotherLoadsOpensNoSecondReader) {
+    StartAsGuest();
+    m_driver.Tap("Tile1");
+    m_driver.Back();
+    m_driver.Tap("Tile2");
+    m_driver.Until("TqUIGame");
+    m_driver.Wait(3);
+    EXPECT_THAT(Application::ViewNames(), ElementsAre("TqUIGame", "UIMain"));
+}
+
+TEST_F(Launch, TheQuitPopupPaysForTellingAFriendLaterAndTheReviewOpensTheStore) {
+    StartAsGuest();
+    const int gold = GetAppData().user.nUserGold;
+    Network::SetOffline(true);
+    m_driver.Back();
+    m_driver.Until("UIPopupQuit");
+    Network::SetOffline(false);
+    m_driver.Tap("OnBtnKakaoLink");
+    m_driver.Wait(1);
+    m_driver.Tap("OnBtnKakaoLink");
+    m_driver.Wait(5.5f);
+    EXPECT_EQ(GetAppData().user.nUserGold, gold) << "the friend has not been told yet";
+    AnswerAlertKey("EVENT_DAILY_LIMIT_MESSAGE");
+    AnswerAlert("50골드를 받았어요");
+    EXPECT_EQ(GetAppData().user.nUserGold, gold + 50);
+    m_driver.Back();
+    m_driver.Frames();
+    EXPECT_THAT(Application::PopupNames(), ElementsAre());
+    EXPECT_FALSE(HasQuit());
+
+    Navigator::shared().PushReviewView();
+    TapWhenReady("OnBtnReview");
+    EXPECT_THAT(LastOpenedURL(), HasSubstr("/pages/store.html"));
+    EXPECT_TRUE(m_driver.IsOnTop("UIReview"));
+    Shot("review");
+    m_driver.Back();
+    m_driver.Frames();
+    EXPECT_THAT(Application::PopupNames(), ElementsAre());
 }
 
 TEST_F(Launch, TheFullScreenAdShowsOnceAStartUntilItIsMutedForTheDay) {

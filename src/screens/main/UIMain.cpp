@@ -1,11 +1,9 @@
 #include "screens/main/UIMain.h"
 
 #include "app/CommonYeltManager.h"
-#include "app/Dialogs.h"
 #include "core/HProcManager.h"
 #include "core/HString.h"
 #include "data/DataManager.h"
-#include "data/settings/Language.h"
 #include "data/sound/SoundManager.h"
 #include "engine/templates/Describe.h"
 #include "engine/ui/Text.h"
@@ -19,7 +17,6 @@ namespace seoga {
 namespace {
 
 constexpr float kFadPollSeconds = 0.2f;
-constexpr int kPrologueScene = 1;
 
 }  // namespace
 
@@ -33,15 +30,8 @@ DESCRIBE(UIMain, HView) {
     FIELD(m_objGiftNew);
     FIELD(m_objEventNew);
     HANDLER(UpdateView);
-    HANDLER(OnStartBtn);
-    HANDLER(OnContinueBtn);
     HANDLER(OnOptionBtn);
-    HANDLER(OnCodeBtn);
-    HANDLER(OnGiftBtn);
-    HANDLER(OnChargeGoldBtn);
     HANDLER(OnAdsBtn);
-    HANDLER(ShowAlbumView);
-    HANDLER(ShowSubStoryPopup);
 }
 
 void UIMain::OnViewCreate() {
@@ -101,62 +91,12 @@ void UIMain::OnCheckFad() {
         HProcManager::RunOnMainThread(Guard(this, &UIMain::OnCheckFad), kFadPollSeconds);
 }
 
-void UIMain::OnStartBtn() {
-    SoundManager::current->StopVoice();
-    if (GetAppData().game.nHeroIndex <= 0) return ResetStart();
-    Dialogs::ConfirmKey("START_POPUP_MESSAGE", Guard(this, &UIMain::ResetStart));
-}
-
-void UIMain::ResetStart() {
-    GetAppData().ResetGameData();
-    PushGameViewLater();
-}
-
-void UIMain::OnContinueBtn() {
-    SoundManager::current->StopVoice();
-    SaveDataItem& game = GetAppData().game;
-    game.LoadData();
-    for (int i = 0; i < kHeroCount; ++i) game.HeroInfos[i].nHeroNo = i + 1;
-    if (game.strPlayerName.empty()) game.strPlayerName = Language::GetString("HEROIN_DEFAULT_NAME");
-
-    game.HeroInfos.front().nScene == kPrologueScene ? PushGameViewLater() : Navigator::shared().PushLobbyView();
-}
-
-void UIMain::PushGameViewLater() {
-    HProcManager::RunNextFrameOnMainThread(Guard(this, [this] {
-        // After a second tap, the first one's story screen may already have hidden this one.
-        if (IsVisible()) Navigator::shared().PushGameView(nullptr);
-    }));
-}
-
 void UIMain::OnOptionBtn() {
     Navigator::shared().PushOptionPopup();
 }
 
-void UIMain::OnCodeBtn() {
-    if (Dialogs::RequireInternet()) Navigator::shared().PushCouponPopup();
-}
-
-void UIMain::OnGiftBtn() {
-    Navigator::shared().PushGiftPopup();
-}
-
-void UIMain::OnChargeGoldBtn() {
-    Navigator::shared().PushBuyGoldPopup();
-}
-
 void UIMain::OnAdsBtn() {
     Navigator::shared().PushFADPopup();
-}
-
-void UIMain::ShowAlbumView() {
-    SoundManager::current->StopVoice();
-    Navigator::shared().PushAlbumView();
-}
-
-void UIMain::ShowSubStoryPopup() {
-    SoundManager::current->StopVoice();
-    Navigator::shared().PushSubStoryPopup();
 }
 
 }  // namespace seoga

@@ -26,17 +26,8 @@ private:
     void RefreshTiles();
     void OnCheckFad();
 
-    void OnStartBtn();
-    void ResetStart();
-    void OnContinueBtn();
-    void PushGameViewLater();
     void OnOptionBtn();
-    void OnCodeBtn();
-    void OnGiftBtn();
-    void OnChargeGoldBtn();
     void OnAdsBtn();
-    void ShowAlbumView();
-    void ShowSubStoryPopup();
 
     Ref<Node> TransBannerShift;
     Ref<Node> m_objCouponBtn;

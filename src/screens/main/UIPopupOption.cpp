@@ -92,7 +92,10 @@ void UIPopupOption::OnStart() {
 
 void UIPopupOption::SetLocalize() {
     optionTexts[kCredit]->SetText(Config::GetString("NOVEL_CREDIT"));
-    optionTexts[kPlayerName]->SetText(GetAppData().game.strPlayerName);
+    const std::string& name = GetAppData().game.strPlayerName;
+    optionTexts[kPlayerName]->SetText(name);
+    // Without a name the account stands alone in its card, not under an empty line.
+    optionTexts[kPlayerName]->GetNode().SetActive(!name.empty());
     const UserData& user = GetAppData().user;
     optionTexts[kAccount]->SetText(
         user.nUserAcntType == UserData::ACCOUNT_TYPE_GUEST ? Language::GetString("GUEST_ACCOUNT") : user.strUserAcntID);
