@@ -47,7 +47,7 @@ TEST_F(Purchases, EachResultHasItsMessageUnlessItIsSilenced) {
     AnswerAlertKey("CHECK_INTERNET");
 }
 
-TEST_F(Purchases, ABlockOfEpisodesIsPaidInEitherCurrencyAndPovertyLeadsToTheShop) {
+TEST_F(Purchases, ABlockOfEpisodesIsPaidInEitherCurrencyAndPovertyIsToldInItsOwn) {
     LogIn();
     SetBalance(300, 299);
     for (const int episode : {0, 23}) App().BuyScene(episode);
@@ -59,7 +59,6 @@ TEST_F(Purchases, ABlockOfEpisodesIsPaidInEitherCurrencyAndPovertyLeadsToTheShop
     m_driver.Until("5화부터 10화까지");
     TapWhenReady("OnBtnPirra");
     AnswerAlert("피라이 부족해요");
-    EXPECT_EQ(BareRoot::current->nGoldShops, 1);
 
     App().BuyScene(7);
     TapWhenReady("OnBtnGold");
@@ -100,11 +99,10 @@ TEST_F(Purchases, AnIllustrationSeenOfflineIsRegisteredWhenNextAskedFor) {
     Settle();
     EXPECT_THAT(ServerUser().items, Contains(11002));
 
-    // One at a time: each answer's user block replaces the record, so overlapping answers could arrive out of order.
+    // One at a time: the user block of each answer replaces the record, and answers may overtake each other.
     for (const int illust : {11004, 11006, 11008}) {
-        Answers answers;
-        GetAppData().server.BuyItem(illust, Currency::Gold, Into(answers));
-        m_driver.Until([&] { return !answers.empty(); });
+        GetAppData().server.BuyItem(illust, Currency::Gold);
+        Settle();
     }
     EXPECT_FALSE(App().IsActor5Hidden());
     EXPECT_TRUE(DataManager::GetBool(PrefKey::Illust(11008)));
