@@ -44,7 +44,8 @@ int main(int argc, char** argv) try {
     command.add_option("script", scriptFile, "By default the standard input")->check(CLI::ExistingFile);
     CLI11_PARSE(command, argc, argv);
 
-    const auto service = options.strServer.empty() ? LocalService::Start({options.ServiceFolder(), options.contentFolder}) : nullptr;
+    const auto service =
+        options.strServer.empty() ? LocalService::Start({options.ServiceFolder(), options.contentFolder}) : nullptr;
     if (service) options.strServer = service->Address();
     if (options.strServer.empty()) return EXIT_FAILURE;
 
