@@ -133,6 +133,15 @@ TEST_F(Showcase, AStillScreenIsNotDrawnAgain) {
     EXPECT_EQ(Engine::shared().ChangedFrameCount(), drawn + 1);
 }
 
+TEST_F(Showcase, AMonkeyBreaksNothing) {
+    EXPECT_EQ(Run("monkey 400\n"), "");
+    if (m_driver.Sees("알림")) m_driver.Tap("Close");
+    m_root->Find<ScrollView>("List")->SetVerticalPosition(1);
+    m_driver.Tap("1화");
+    EXPECT_TRUE(m_driver.Sees("알림")) << "the screen still answers";
+    EXPECT_LE(m_root->Find<InputField>("Name")->GetText().size(), 4 * 3u) << "four syllables at most";
+}
+
 TEST_F(Showcase, AResizedWindowKeepsTheLayoutTheSortingAndTheTaps) {
     Engine::shared().GetWindow().Resize(1300, 1600);
     m_driver.Frames(2);
