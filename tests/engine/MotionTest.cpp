@@ -21,6 +21,20 @@ DESCRIBE(CueLog, Component) {
     HANDLER(Note);
 }
 
+/// Hears the sideways drags of its node, as a carousel that snaps its cells at the end does.
+class DragLog : public PointerHandler {
+public:
+    bool AcceptsDrag(Vec2 a_vtMoved) const override { return std::abs(a_vtMoved.x) > std::abs(a_vtMoved.y); }
+    void OnBeginDrag(Vec2) override { ltHeard.push_back("begin"); }
+    void OnDrag(Vec2) override {
+        if (ltHeard.back() != "drag") ltHeard.push_back("drag");
+    }
+    void OnEndDrag() override { ltHeard.push_back("end"); }
+    std::vector<std::string> ltHeard;
+};
+
+DESCRIBE(DragLog, PointerHandler) {}
+
 namespace {
 
 using testing::ElementsAre;
@@ -53,6 +67,13 @@ protected:
                           speed="50 100" active="false"/>
           <ParticleSystem name="Burst" size="10" sprite="icons/sparkle" burst="12" lifetime="0.3 0.4" speed="100 200"
                           destroyWhenDone="true" active="false"/>
+          <ScrollView name="Strip" content="Cells" horizontal="true" vertical="false" pos="0 -500" size="800 200">
+            <DragLog/>
+            <LayoutGroup name="Cells" direction="horizontal" anchor="left tall" pivot="0 0.5">
+              <SizeFitter width="true"/>
+              <Repeat var="i" from="1" to="8"><Image name="Cell${i}" size="200 200"><Button/></Image></Repeat>
+            </LayoutGroup>
+          </ScrollView>
           <ScrollView name="List" content="Content" size="400 600">
             <LayoutGroup name="Content" anchor="top wide" spacing="10" stretch="true">
               <SizeFitter height="true"/>
@@ -164,6 +185,17 @@ TEST_F(MotionTest, AFlungListCoastsToAStopAndComesBackFromBeyondItsEnd) {
     EXPECT_LT(least, 0);
     m_driver.Wait(2);
     EXPECT_NEAR(position(), 0, 1e-4);
+}
+
+TEST_F(MotionTest, EveryHandlerOfTheNodeThatTakesADragHearsIt) {
+    const Ref<ScrollView> strip = m_root->Find<ScrollView>("Strip");
+    const Ref<DragLog> log = m_root->Find<DragLog>("Strip");
+    m_driver.Drag({300, 650}, {200, 650});
+    EXPECT_GT(strip->NormalizedPosition().x, 0.1f);
+    EXPECT_THAT(log->ltHeard, ElementsAre("begin", "drag", "end"));
+
+    m_driver.Drag({300, 650}, {300, 550});
+    EXPECT_THAT(log->ltHeard, ElementsAre("begin", "drag", "end")) << "a drag that neither takes goes elsewhere";
 }
 
 }  // namespace
