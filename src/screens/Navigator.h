@@ -1,8 +1,12 @@
 #pragma once
 
+#include <memory>
+
 #include "app/AppScreens.h"
 
 namespace seoga {
+
+struct IllustItem;
 
 /// How one screen opens another. Each operation makes the screen or popup from its template and pushes it.
 /// The stacks themselves are HSuperView::shared(). Main thread only.
@@ -19,6 +23,13 @@ public:
     virtual void PushOptionPopup() = 0;
     virtual void PushFADPopup() = 0;
     virtual void PushReviewView() = 0;
+
+    // Heroes and the album
+    virtual void PushAlbumView() = 0;
+    /// Over the album it offers no sharing.
+    virtual void PushEndingPopup(std::shared_ptr<const IllustItem> a_pIllust) = 0;
+    /// On the view stack. Nothing happens when no outfit has that number.
+    virtual void PushShareEventItemPopup(int a_nItemResNo) = 0;
 
 protected:
     ~Navigator() = default;

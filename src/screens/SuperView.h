@@ -32,6 +32,11 @@ public:
     void PushQuitPopup() { PushPopup(m_objViewPopupQuit.Instantiate<HPopup>()); }
     void PushBuyConfirmPopup(std::string a_strMessage, DialogCallback a_cb, std::any a_objArg) override;
 
+    // Heroes and the album
+    void PushAlbumView() override { PushView(m_objViewAlbum.Instantiate<HView>()); }
+    void PushEndingPopup(std::shared_ptr<const IllustItem> a_pIllust) override;
+    void PushShareEventItemPopup(int a_nItemResNo) override;
+
     // The novel
     void PushTqGameView(std::shared_ptr<TqNovelSerialItem> a_novelSerialItem) override;
     void PushPopupEnding(std::shared_ptr<TqNovelSerialItem> a_novelSerialItem, int a_nEndingIndex,
@@ -75,6 +80,11 @@ private:
     Template m_objViewPopupQad;
     Template m_objViewPopupQuit;
     Template m_objViewPopupBuyConfirm;
+
+    // Heroes and the album
+    Template m_objViewAlbum;
+    Template m_objViewPopupEnding;
+    Template m_objViewPopupShareEventItem;
 
     // The novel
     Template m_objViewTqUIGame;

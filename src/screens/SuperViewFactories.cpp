@@ -4,8 +4,10 @@
 #include "novel/reader/TqUIGame.h"
 #include "novel/reader/TqUIPopupEnding.h"
 #include "screens/SuperView.h"
+#include "screens/album/UIPopupEnding.h"
 #include "screens/main/UIMain.h"
 #include "screens/popups/SmallPopups.h"
+#include "screens/share/UIPopupShareEventItem.h"
 #include "ui/dialogs/UIPopupAlert.h"
 
 namespace seoga {
@@ -26,6 +28,11 @@ DESCRIBE(SuperView, HSuperView) {
     FIELD(m_objViewPopupQad);
     FIELD(m_objViewPopupQuit);
     FIELD(m_objViewPopupBuyConfirm);
+
+    // Heroes and the album
+    FIELD(m_objViewAlbum);
+    FIELD(m_objViewPopupEnding);
+    FIELD(m_objViewPopupShareEventItem);
 
     // The novel
     FIELD(m_objViewTqUIGame);
@@ -58,6 +65,23 @@ void SuperView::PushPlayerLater(std::function<void()> a_push) {
         m_bPlayerPending = false;
         push();
     }));
+}
+
+// Heroes and the album
+
+void SuperView::PushEndingPopup(std::shared_ptr<const IllustItem> a_pIllust) {
+    const auto popup = m_objViewPopupEnding.Instantiate<UIPopupEnding>();
+    popup->EndingResName = std::move(a_pIllust);
+    PushPopup(popup);
+}
+
+void SuperView::PushShareEventItemPopup(int a_nItemResNo) {
+    const auto outfit = FindByResNo(ResManager::shared().DressShopItems(), a_nItemResNo);
+    if (!outfit) return;
+    const auto popup = m_objViewPopupShareEventItem.Instantiate<UIPopupShareEventItem>();
+    popup->SelectedItem = outfit;
+    popup->UpdateAvatar();
+    PushView(popup);
 }
 
 // The novel

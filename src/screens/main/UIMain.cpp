@@ -32,6 +32,7 @@ DESCRIBE(UIMain, HView) {
     HANDLER(UpdateView);
     HANDLER(OnOptionBtn);
     HANDLER(OnAdsBtn);
+    HANDLER(ShowAlbumView);
 }
 
 void UIMain::OnViewCreate() {
@@ -97,6 +98,11 @@ void UIMain::OnOptionBtn() {
 
 void UIMain::OnAdsBtn() {
     Navigator::shared().PushFADPopup();
+}
+
+void UIMain::ShowAlbumView() {
+    SoundManager::current->StopVoice();
+    Navigator::shared().PushAlbumView();
 }
 
 }  // namespace seoga

@@ -28,6 +28,7 @@ private:
 
     void OnOptionBtn();
     void OnAdsBtn();
+    void ShowAlbumView();
 
     Ref<Node> TransBannerShift;
     Ref<Node> m_objCouponBtn;
