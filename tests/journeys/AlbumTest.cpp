@@ -45,6 +45,10 @@ protected:
 
 TEST_F(Album, OpensAnIllustrationOnceTheStoryHasShownIt) {
     StartAsGuest();
+    m_driver.Tap("ShowAlbumView");
+    m_driver.Until("UIAlbum");
+    m_driver.Wait(0.5f);
+    Shot("album-title");
     OpenHero(1);
     Shot("album-profile-locked");
     EXPECT_TRUE(m_driver.Sees("강시우"));
@@ -67,6 +71,8 @@ TEST_F(Album, OpensAnIllustrationOnceTheStoryHasShownIt) {
 
     m_driver.Tap("ShowImage");
     m_driver.Until("UIPopupEnding");
+    m_driver.Wait(0.5f);
+    Shot("album-illustration");
     EXPECT_TRUE(Shows("illust12"));
     EXPECT_FALSE(m_driver.CanTap("OnTwitterBtn")) << "no sharing over the album";
     m_driver.Back();
@@ -97,7 +103,6 @@ TEST_F(Album, TheHeroesEndingStepsThroughItsTwoPicturesAndItsButtonsHideByThemse
     m_driver.Wait(2);
     m_driver.Tap("OnIlustSwitch");
     EXPECT_TRUE(Shows("illust16"));
-    Shot("album-illustration");
     m_driver.Wait(1.4f);
     EXPECT_FALSE(m_driver.CanTap("OnBtnBack")) << "the tap did not postpone the first hiding";
 
@@ -123,6 +128,7 @@ TEST_F(Album, OverTheStoryAnIllustrationPaysForItsShareAlsoAfterItHasClosed) {
     const auto illust = ResManager::shared().IllustItems().front();
     Navigator::shared().PushEndingPopup(illust);
     m_driver.Until("UIPopupEnding");
+    m_driver.Wait(0.5f);
     Shot("illustration-over-the-story");
     TapWhenReady("OnKakaoStoryBtn");
     m_driver.Tap("OnBtnBack");
