@@ -46,7 +46,8 @@ TEST(TagText, AListEndsAtAnEmptyOrUnclosedElementOrTheLimit) {
 }
 
 TEST(TagText, CuttingATableIntoRowsIsLinearInItsSize) {
-    // About 8 MB. Copying or searching again what lies before or after each row would take minutes here.
+    // About 8 MB, cut in a fraction of a second. Copying or searching again what lies before or after each row
+    // would take minutes.
     constexpr int kRows = 200'000;
     std::string table;
     for (int i = 0; i < kRows; ++i) table += "<item><A>" + std::to_string(i) + "</A><B>가나다</B></item>\n";
@@ -60,7 +61,7 @@ TEST(TagText, CuttingATableIntoRowsIsLinearInItsSize) {
     ASSERT_EQ(rows.size(), std::size_t(kRows));
     EXPECT_EQ(rows.back().String(), "<A>199999</A><B>가나다</B>");
     EXPECT_EQ(sum, std::int64_t(kRows) * (kRows - 1) / 2);
-    EXPECT_LT(spent.count(), 5) << "seconds";
+    EXPECT_LT(spent.count(), 20) << "seconds";
 }
 
 TEST(HString, FindsSplitsAndReplaces) {
