@@ -32,18 +32,10 @@ TEST(StoryCommand, StagesTheFirstEffectThatTheCommandHolds) {
         const char* command;
         Staging staging;
     } cases[] = {
-        {"연출1", {Kind::Effect, 0}},
-        {"연출1 연출3", {Kind::Effect, 0}},
-        {"연출10", {}},
-        {"연출11", {Kind::Flashback}},
-        {"연출1 연출2 10", {Kind::Effect, 1}},
-        {"연출5", {Kind::Effect, 4}},
-        {"연출7", {Kind::Effect, 7}},
-        {"연출8", {Kind::Shake, 0, 8}},
-        {"연출8 1번", {Kind::Shake, 0, 3}},
-        {"연출9", {Kind::Effect, 8}},
-        {"호감도 상승 팝업", {Kind::LovePopup}},
-        {"렌즈 플레어 효과", {}},
+        {"연출1", {Kind::Effect, 0}},  {"연출1 연출3", {Kind::Effect, 0}},      {"연출10", {}},
+        {"연출11", {Kind::Flashback}}, {"연출1 연출2 10", {Kind::Effect, 1}},   {"연출5", {Kind::Effect, 4}},
+        {"연출7", {Kind::Effect, 7}},  {"연출8", {Kind::Shake, 0, 8}},          {"연출8 1번", {Kind::Shake, 0, 3}},
+        {"연출9", {Kind::Effect, 8}},  {"호감도 상승 팝업", {Kind::LovePopup}}, {"렌즈 플레어 효과", {}},
     };
     for (const auto& c : cases) EXPECT_EQ(StoryCommand::Parse(c.command).staging, c.staging) << c.command;
 }
@@ -71,8 +63,8 @@ TEST(StoryCommand, BranchesDecideTheGotoFromTheirFields) {
 }
 
 TEST(StoryCommand, AFieldThatIsMissingOrNoNumberIsLoggedAndWhatNeedsItIgnored) {
-    const char* broken[] = {"커플룩`40", "테스트`50`20`서른`5", "엔딩", "인터넷 기사글", "인터넷 기사글/",
-                            "실루엣", "실루엣=셋", "실루엣=3"};
+    const char* broken[] = {"커플룩`40", "테스트`50`20`서른`5", "엔딩",    "인터넷 기사글", "인터넷 기사글/",
+                            "실루엣",    "실루엣=셋",           "실루엣=3"};
     for (const char* text : broken) {
         LogRecorder log;
         const StoryCommand command = StoryCommand::Parse(text);

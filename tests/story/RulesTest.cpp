@@ -18,8 +18,8 @@ TEST(Goto, FollowsTheNextRowANumberOrEndsTheScene) {
         Kind kind;
         int next;
     } cases[] = {
-        {1, Kind::Line, 3},       {3, Kind::Line, 1},     {2, Kind::EndByGoto, 0},
-        {4, Kind::EndByGoto, 0},  {99999, Kind::Line, 5}, {5, Kind::EndOfRows, 0},
+        {1, Kind::Line, 3},      {3, Kind::Line, 1},     {2, Kind::EndByGoto, 0},
+        {4, Kind::EndByGoto, 0}, {99999, Kind::Line, 5}, {5, Kind::EndOfRows, 0},
     };
     for (const auto& c : cases) {
         const LineStep step = NextStep(scene, *scene.Get(c.line));
@@ -65,15 +65,17 @@ TEST(RivalContest, ThresholdAndBranchesSwapWithTheMarker) {
         bool replay;
         Outcome outcome;
     } cases[] = {
-        {40, 0, 39, false, {false, 2, 10, 19, false}},
-        {40, 0, 40, false, {true, 3, 20, 9, true}},
-        {40, 0, 40, true, {true, 3, 20, 9, false}},
-        {999, 40, 39, false, {false, 2, 20, 9, false}},
+        {40, 0, 39, false, {false, 2, 10, 19, false}},  {40, 0, 40, false, {true, 3, 20, 9, true}},
+        {40, 0, 40, true, {true, 3, 20, 9, false}},     {999, 40, 39, false, {false, 2, 20, 9, false}},
         {999, 40, 40, false, {true, 3, 10, 19, false}},
     };
     for (const auto& c : cases) {
-        const StorydataItem line = StorydataItem::FromRow(Row({{"B", "5"}, {"C", "1"}, {"Q", "라이벌"}, {"U", "10"},
-                                                               {"V", "20"}, {"Y", std::to_string(c.points0)},
+        const StorydataItem line = StorydataItem::FromRow(Row({{"B", "5"},
+                                                               {"C", "1"},
+                                                               {"Q", "라이벌"},
+                                                               {"U", "10"},
+                                                               {"V", "20"},
+                                                               {"Y", std::to_string(c.points0)},
                                                                {"Z", std::to_string(c.points1)}}));
         EXPECT_TRUE(RivalContest::IsRivalLine(line));
         EXPECT_EQ(RivalContest::Threshold(line), 40);
@@ -85,8 +87,8 @@ TEST(RivalContest, KnowsTheRivalByName) {
     const struct {
         const char* command;
         int actor;
-    } cases[] = {{"서다온 무대", 7}, {"서다온", 6}, {"문하린 서다온", 6}, {"문하린", 8},
-                 {"라벤", 9},        {"윤채아", 10}, {"", 0}};
+    } cases[] = {{"서다온 무대", 7}, {"서다온", 6}, {"문하린 서다온", 6}, {"문하린", 8}, {"라벤", 9},
+                 {"윤채아", 10},     {"", 0}};
     for (const auto& c : cases) EXPECT_EQ(RivalContest::RivalActor(c.command), c.actor) << c.command;
     EXPECT_FALSE(RivalContest::IsRivalLine(StorydataItem::FromRow(Row({{"B", "1"}, {"Q", "라이벌"}}))));
 }
@@ -96,9 +98,7 @@ TEST(EndingRule, LovePointsPickTheEndingLine) {
     check.nLineNormalEnding = 30;
     check.nLineBadEnding = 40;
     check.nLineHappyEnding = 50;
-    const struct {
-        int love, line;
-    } cases[] = {{49, 30}, {50, 40}, {99, 40}, {100, 50}, {-5, 30}};
+    const struct { int love, line; } cases[] = {{49, 30}, {50, 40}, {99, 40}, {100, 50}, {-5, 30}};
     for (const auto& c : cases) EXPECT_EQ(EndingLine(check, 50, 100, c.love), c.line) << c.love;
 }
 
@@ -122,9 +122,7 @@ TEST(EndingRule, KnowsOnlyTheCheckLinesOfItsHero) {
 }
 
 TEST(StoryPlay, TheHeroRecordHasItsHeroAlsoAfterANewGame) {
-    const struct {
-        int heroIndex, playedHero;
-    } cases[] = {{0, 1}, {3, 3}, {-2, 1}, {6, 1}};
+    const struct { int heroIndex, playedHero; } cases[] = {{0, 1}, {3, 3}, {-2, 1}, {6, 1}};
     for (const auto& c : cases) {
         SaveDataItem slot;
         slot.nHeroIndex = c.heroIndex;

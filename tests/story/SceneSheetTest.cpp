@@ -8,10 +8,23 @@ namespace {
 using testing::ElementsAre;
 
 TEST(StorySheet, ReadsEachColumnWithItsDefault) {
-    const StorydataItem line = StorydataItem::FromRow(
-        Row({{"A", "3"}, {"B", "7"}, {"D", "12"}, {"E", "2"}, {"F", "1"}, {"G", "1,,3"}, {"H", "2,4,5"},
-             {"I", "주인공이름/도윤"}, {"J", "어서 와."}, {"K", "x"}, {"L", "4"}, {"M", "9"}, {"N", "연출1"},
-             {"O", "b3_7"}, {"P", "1000"}, {"Q", "무시되는 답"}, {"Y", "30"}}));
+    const StorydataItem line = StorydataItem::FromRow(Row({{"A", "3"},
+                                                           {"B", "7"},
+                                                           {"D", "12"},
+                                                           {"E", "2"},
+                                                           {"F", "1"},
+                                                           {"G", "1,,3"},
+                                                           {"H", "2,4,5"},
+                                                           {"I", "주인공이름/도윤"},
+                                                           {"J", "어서 와."},
+                                                           {"K", "x"},
+                                                           {"L", "4"},
+                                                           {"M", "9"},
+                                                           {"N", "연출1"},
+                                                           {"O", "b3_7"},
+                                                           {"P", "1000"},
+                                                           {"Q", "무시되는 답"},
+                                                           {"Y", "30"}}));
     EXPECT_EQ(line.nScene, 3);
     EXPECT_EQ(line.nLineNum, 7);
     EXPECT_FALSE(line.IsChoice());
@@ -39,9 +52,16 @@ TEST(StorySheet, ReadsEachColumnWithItsDefault) {
 }
 
 TEST(StorySheet, AChoiceReadsItsFourAnswers) {
-    const StorydataItem line = StorydataItem::FromRow(Row({{"B", "4"}, {"C", "1"}, {"Q", "응"}, {"R", "아니"},
-                                                           {"U", "5"}, {"V", "9"}, {"Y", "10"}, {"Z", "x"},
-                                                           {"AA", "3"}, {"AB", "-2"}}));
+    const StorydataItem line = StorydataItem::FromRow(Row({{"B", "4"},
+                                                           {"C", "1"},
+                                                           {"Q", "응"},
+                                                           {"R", "아니"},
+                                                           {"U", "5"},
+                                                           {"V", "9"},
+                                                           {"Y", "10"},
+                                                           {"Z", "x"},
+                                                           {"AA", "3"},
+                                                           {"AB", "-2"}}));
     EXPECT_TRUE(line.IsChoice());
     EXPECT_THAT(line.strSelect, ElementsAre("응", "아니", "", ""));
     EXPECT_THAT(line.nSelectGotoLine, ElementsAre(5, 9, 0, 0));
@@ -111,8 +131,8 @@ TEST(StoryManager, ASideStoryTakesTheSceneBeingPlayed) {
 }
 
 TEST(SpritePositionManager, ReadsKeysAndPlaces) {
-    const auto positions = SpritePositionManager::Parse(Row({{"C", "3"}, {"D", "x=1.5,y=-2"}}) +
-                                                        Row({{"C", "left"}, {"D", "x=-2"}}));
+    const auto positions =
+        SpritePositionManager::Parse(Row({{"C", "3"}, {"D", "x=1.5,y=-2"}}) + Row({{"C", "left"}, {"D", "x=-2"}}));
     ASSERT_EQ(positions.size(), 2u);
     EXPECT_EQ(positions.at("3").Position, Vec2(1.5f, -2));
     EXPECT_EQ(positions.at("3").Order, 3);

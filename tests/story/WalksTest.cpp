@@ -16,8 +16,9 @@ std::string Line(int a_nLine, std::initializer_list<std::pair<const char*, std::
 }
 
 std::string Choice(int a_nLine, int a_nFirst = 20, int a_nSecond = 30) {
-    return Line(a_nLine, {{"C", "1"}, {"Q", "응"}, {"R", "아니"}, {"U", std::to_string(a_nFirst)},
-                          {"V", std::to_string(a_nSecond)}});
+    return Line(
+        a_nLine,
+        {{"C", "1"}, {"Q", "응"}, {"R", "아니"}, {"U", std::to_string(a_nFirst)}, {"V", std::to_string(a_nSecond)}});
 }
 
 /// Hero 2 decides the ending of scene 4 at line 2; with sad 50 and happy 100 the lines are 10, 20 and 30.
@@ -48,8 +49,8 @@ protected:
 };
 
 TEST_F(JumpSkipTest, FindsItsTargetsInNumberOrderBeforeTheFirstGap) {
-    m_scene = SceneOf({Line(1, {{"N", "/~여주 이름 정하기~/"}}), Choice(3), Line(2, {}), Line(4, {{"N", "/~메인화면~/"}}),
-                       Choice(5), Line(6, {{"N", "/~캐릭터 선택~/"}}), Choice(8)});
+    m_scene = SceneOf({Line(1, {{"N", "/~여주 이름 정하기~/"}}), Choice(3), Line(2, {}),
+                       Line(4, {{"N", "/~메인화면~/"}}), Choice(5), Line(6, {{"N", "/~캐릭터 선택~/"}}), Choice(8)});
     EXPECT_THAT(SkipTargetLines(m_scene, EndingAt2(0)), ElementsAre(1, 2, 3, 5, 6));
 }
 
@@ -74,7 +75,8 @@ TEST_F(JumpSkipTest, ATargetTakesTheLastBackgroundAndMusicOnThePath) {
 
 TEST_F(JumpSkipTest, PassesACheckLineToTheEndingThatTheLovePointsLeadTo) {
     m_scene = SceneOf({Line(1, {}), Line(2, {{"D", "9"}}), Line(10, {{"D", "7"}, {"M", "31"}}),
-                       Line(20, {{"D", "8"}, {"M", "31"}}), Line(30, {{"D", "6"}, {"M", "31"}}), Line(3, {{"D", "2"}}), Choice(31)});
+                       Line(20, {{"D", "8"}, {"M", "31"}}), Line(30, {{"D", "6"}, {"M", "31"}}), Line(3, {{"D", "2"}}),
+                       Choice(31)});
     for (const auto& [love, bg] : {std::pair{49, 7}, {50, 8}, {100, 6}}) {
         m_scene.Get(31)->nBG = -1;
         m_ltTargets = {2, 31};
@@ -134,8 +136,8 @@ TEST_F(BacklogTest, FollowsThePathOfTheAnswers) {
 }
 
 TEST_F(BacklogTest, OnlyTheLastAnswerIsListedAsAnAnswer) {
-    m_scene = SceneOf({Said(1), Said(2, 5), Choice(3, 5, 4), Said(4), Said(5), Said(6), Choice(7, 9, 8), Said(8),
-                       Said(9), Said(10)});
+    m_scene = SceneOf(
+        {Said(1), Said(2, 5), Choice(3, 5, 4), Said(4), Said(5), Said(6), Choice(7, 9, 8), Said(8), Said(9), Said(10)});
     EXPECT_THAT(Listed(10, {{7, 9}, {3, 5}}), ElementsAre("1", "2", "5+", "6", "10"));
     EXPECT_THAT(Listed(10, {{3, 5}, {7, 9}}), ElementsAre("1", "2", "5+", "6", "9*", "10"));
 }

@@ -91,7 +91,8 @@ Staging StagingOf(std::string_view a_strCommand) {
 Branch BranchOf(std::string_view a_strCommand) {
     constexpr std::string_view kFields = "`";
     if (Holds(a_strCommand, "커플룩")) {
-        if (const auto f = ReadFields(a_strCommand, kFields, std::array{2, 3})) return CoupleLookBranch{(*f)[0], (*f)[1]};
+        if (const auto f = ReadFields(a_strCommand, kFields, std::array{2, 3}))
+            return CoupleLookBranch{(*f)[0], (*f)[1]};
     } else if (Holds(a_strCommand, "테스트")) {
         if (const auto f = ReadFields(a_strCommand, kFields, std::array{1, 2, 3, 4}))
             return AttractionBranch{(*f)[0], (*f)[1], (*f)[2], (*f)[3]};
