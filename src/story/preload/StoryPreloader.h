@@ -12,7 +12,8 @@ namespace seoga {
 /// of every line when the scene starts, then the next lines' music, sounds, portraits, backgrounds and illustrations
 /// every few lines, tagged with the line up to which each is needed. Voices are never prepared. The jobs work on
 /// their own copy of the scene and share the rest with this object, so they may outlast the screen; the scene's end
-/// cancels those that still wait with Cancel. Main thread only.
+/// cancels those that still wait with Cancel. The jump skip's targets come from SkipTargetLines, not from here.
+/// Main thread only.
 class StoryPreloader {
 public:
     static constexpr std::string_view kTag = "PRE_LOAD_RESOURCE";

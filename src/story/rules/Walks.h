@@ -12,15 +12,15 @@
 namespace seoga {
 
 /// The lines where the jump skip stops, in number order: choices, the hero selection, the name popup and the line
-/// that decides the hero's ending. Only lines before the first gap in the numbers count. The hero is the played
-/// slot's.
+/// that decides the hero's ending (the played slot's hero). Only lines before the first gap in the numbers count.
+/// Cheap enough to run when the scene loads, so the jump skip never finds a list that a worker has yet to fill.
 std::vector<int> SkipTargetLines(const StoryScene& a_scene, const EndingRule& a_endings);
 
-/// The jump skip from the line shown: the next target after it, which takes on the last background and music met on
-/// the way when it has none of its own. Takes the targets it passes out of the list, and empties it where the path
-/// ends the scene. Null when the scene ends instead. The path follows the gotos as the lines hold them, and past an
-/// ending's check line the ending that the love points lead to; a path that comes round to a line again never reaches
-/// the target, and stops there.
+/// The jump skip from the line shown, one of the scene's: the next target after it, or null when the scene ends
+/// instead. A target without a background or music takes the last met on the path to it, which follows the gotos as
+/// the lines hold them and, past a check line of the scene (the hero's own scene number), the ending that the love
+/// points lead to. A path that comes round to a line again never reaches the target, and stops there. Takes the
+/// targets passed out of the list, and empties it where the path ends the scene.
 StorydataItem* JumpSkip(StoryScene& a_scene, StorydataItem& a_current, std::vector<int>& a_ltSkipNextLine,
                         const EndingRule& a_endings, int a_nScene);
 
