@@ -17,6 +17,11 @@ bool CheckEnding(HeroInfo& a_hero) {
 
 }  // namespace
 
+std::string SceneEnd::SeenKey(int a_nHeroNo, int a_nScene) {
+    return a_nScene <= StoryManager::kPrologue ? PrefKey::SkipPrologueScene(a_nScene)
+                                               : PrefKey::SkipScene(a_nHeroNo, a_nScene);
+}
+
 bool SceneEnd::ChecksEndPromotion(const StoryPlay& a_play) {
     return !a_play.IsReplay() && !a_play.IsSideStory() && a_play.heroInfo->nScene != StoryManager::kPrologue;
 }

@@ -17,6 +17,8 @@ struct SceneEnd {
     /// Pending points above this play the love-point effect.
     static constexpr int kEffectPoints = 10;
 
+    /// The preference that says the hero's scene has been seen to its end, so that fast skip may pass it.
+    static std::string SeenKey(int a_nHeroNo, int a_nScene);
     /// Whether the scene's end looks for a promotion: not after a replay, a side story or the prologue.
     static bool ChecksEndPromotion(const StoryPlay& a_play);
 
