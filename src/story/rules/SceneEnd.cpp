@@ -30,8 +30,7 @@ SceneEnd SceneEnd::Apply(StoryPlay& a_play, const PendingLovePoints& a_pending) 
     SaveDataItem& slot = *a_play.gameData;
     HeroInfo& hero = *a_play.heroInfo;
     SceneEnd end;
-    end.strSeenKey = hero.nScene <= StoryManager::kPrologue ? PrefKey::SkipPrologueScene(hero.nScene)
-                                                            : PrefKey::SkipScene(slot.nHeroIndex, hero.nScene);
+    end.strSeenKey = SeenKey(slot.nHeroIndex, hero.nScene);
 
     for (int heroNo = 1; heroNo <= kHeroCount; ++heroNo) {
         const int points = a_pending.Of(heroNo);
