@@ -152,13 +152,18 @@ void ReadProfileHero(StoryCommand& a_command) {
 
 }  // namespace
 
+std::optional<ExactCommand> StoryCommand::ExactOf(std::string_view a_strCommand) {
+    for (const auto& [text, exact] : kExactCommands)
+        if (a_strCommand == text) return exact;
+    return std::nullopt;
+}
+
 StoryCommand StoryCommand::Parse(std::string_view a_strCommand) {
     StoryCommand command;
     command.strText = a_strCommand;
     if (a_strCommand.empty()) return command;
 
-    for (const auto& [text, exact] : kExactCommands)
-        if (a_strCommand == text) command.exact = exact;
+    command.exact = ExactOf(a_strCommand);
     command.textStep = TextStepOf(a_strCommand);
     if (command.textStep == TextStep::Scrap) ReadScrap(command);
     if (command.textStep == TextStep::BackgroundTyping) ReadTyping(command);

@@ -117,6 +117,8 @@ struct StoryCommand {
     static constexpr int kReplayGoto = 9999;
 
     static StoryCommand Parse(std::string_view a_strCommand);
+    /// The exact command alone, which logs nothing.
+    static std::optional<ExactCommand> ExactOf(std::string_view a_strCommand);
 
     bool IsEmpty() const { return strText.empty(); }
 

@@ -13,7 +13,7 @@ namespace seoga {
 namespace {
 
 bool IsSkipTarget(const StorydataItem& a_line, const EndingRule& a_endings) {
-    const std::optional<ExactCommand> exact = StoryCommand::Parse(a_line.strDevComment).exact;
+    const std::optional<ExactCommand> exact = StoryCommand::ExactOf(a_line.strDevComment);
     return a_line.IsChoice() || exact == ExactCommand::SelectHero || exact == ExactCommand::NamePlayer ||
            a_endings.IsCheckLine(a_line.nScene, a_line.nLineNum);
 }
