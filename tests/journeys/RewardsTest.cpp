@@ -66,6 +66,10 @@ protected:
         m_driver.Wait(0.5f);
     }
 
+    static bool ShowsTheGiftBadge() {
+        return Scene::Find("UIMain(Clone)")->Find("Shift/Menu/Items/Gifts/Badge")->IsActiveInScene();
+    }
+
     Missions::State StateOf(int a_nMission) const {
         return Missions::Read(*ResManager::shared().GetGoldEventItem(a_nMission)).state;
     }
@@ -172,10 +176,12 @@ TEST_F(Rewards, AMetMissionIsPaidOnceAndADailyOneAgainTheNextDay) {
 
 TEST_F(Rewards, ACouponBringsGiftsThatAreTakenOneByOneOrAllAtOnce) {
     StartAsGuest();
+    EXPECT_FALSE(ShowsTheGiftBadge());
     UseCoupon("", "COUPON_POPUP_TEXT_1");
     UseCoupon("NOPE", "COUPON_POPUP_TEXT_100");
     UseCoupon("seoga", "COUPON_POPUP_TEXT_2");
     EXPECT_EQ(GetAppData().user.nUserGiftCount, 2);
+    EXPECT_TRUE(ShowsTheGiftBadge());
     UseCoupon("SEOGA", "COUPON_POPUP_TEXT_101");
     UseCoupon("MOONBUS", "COUPON_POPUP_TEXT_2");
     EXPECT_EQ(ServerUser().nGiftCount, 3);
@@ -210,6 +216,23 @@ TEST_F(Rewards, ACouponBringsGiftsThatAreTakenOneByOneOrAllAtOnce) {
     Shot("gifts-empty");
     TapWhenReady("BackBtn");
     m_driver.Until([&] { return HSuperView::shared().GetPopupCount() == 0; }, "the popup to close");
+    EXPECT_FALSE(ShowsTheGiftBadge());
+}
+
+TEST_F(Rewards, AGiftTakenJustBeforeItsPopupClosesIsStillPaid) {
+    StartAsGuest();
+    UseCoupon("MOONBUS", "COUPON_POPUP_TEXT_2");
+    Navigator::shared().PushGiftPopup();
+    UIGiftPopup::current->BackBtn();
+    m_driver.Wait(0.5f);
+
+    TapWhenReady("OnGiftBtn");
+    m_driver.Until("0번 버스 기사");
+    TapWhenReady("RecvGift");
+    UIGiftPopup::current->BackBtn();
+    m_driver.Until([&] { return ServerUser().nGiftCount == 0; }, "the gift to be taken");
+    ExpectMoneyAsInTheBooks();
+    EXPECT_FALSE(ShowsTheGiftBadge());
 }
 
 TEST_F(Rewards, TheEventPopupShowsTheActiveBannersAndFollowsALink) {

@@ -7,6 +7,7 @@
 #include "engine/templates/Describe.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "screens/Navigator.h"
 #include "screens/rewards/RewardRules.h"
 
 namespace seoga {
@@ -36,8 +37,12 @@ void UIPopupCoupon::OnBtnOK() {
 
 void UIPopupCoupon::OnCouponResult(Ref<UIPopupCoupon> a_popup, int a_nResult) {
     Dialogs::HideLoading();
-    // The alert is pushed after the pop, so that it stays when the popup goes.
-    if (a_nResult == ResultCode::kSuccess && a_popup) a_popup->Close();
+    if (a_nResult == ResultCode::kSuccess) {
+        // The new gifts were counted after the user block had refreshed the main screen, whose badge shows them.
+        Navigator::shared().UpdateMainView();
+        // The alert is pushed after the pop, so that it stays when the popup goes.
+        if (a_popup) a_popup->Close();
+    }
     Dialogs::AlertKey(RewardRules::CouponResultKey(a_nResult));
 }
 
