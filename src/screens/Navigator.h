@@ -20,6 +20,12 @@ public:
     virtual void PushFADPopup() = 0;
     virtual void PushReviewView() = 0;
 
+    // Rewards
+    virtual void PushCouponPopup() = 0;
+    virtual void PushGiftPopup() = 0;
+    virtual void PushAttPopup() = 0;
+    virtual void PushMissionPopup() = 0;
+
 protected:
     ~Navigator() = default;
 };

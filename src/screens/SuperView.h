@@ -37,6 +37,12 @@ public:
     void PushPopupEnding(std::shared_ptr<TqNovelSerialItem> a_novelSerialItem, int a_nEndingIndex,
                          std::function<void()> a_cbClosed) override;
 
+    // Rewards
+    void PushCouponPopup() override { PushPopup(m_objViewPopupCoupon.Instantiate<HPopup>()); }
+    void PushGiftPopup() override { PushPopup(m_objGift.Instantiate<HPopup>()); }
+    void PushAttPopup() override { PushPopup(m_obgAttPopup.Instantiate<HPopup>()); }
+    void PushMissionPopup() override { PushPopup(m_objMission.Instantiate<HPopup>()); }
+
     void OnQuitPopupResult(int a_nResult);
     /// Gives the window the design screen's shape at its present width.
     void CheckResolution();
@@ -79,6 +85,12 @@ private:
     // The novel
     Template m_objViewTqUIGame;
     Template m_objViewTqPopupEnding;
+
+    // Rewards
+    Template m_objViewPopupCoupon;
+    Template m_objGift;
+    Template m_obgAttPopup;
+    Template m_objMission;
 };
 
 }  // namespace seoga

@@ -30,6 +30,12 @@ DESCRIBE(SuperView, HSuperView) {
     // The novel
     FIELD(m_objViewTqUIGame);
     FIELD(m_objViewTqPopupEnding);
+
+    // Rewards
+    FIELD(m_objViewPopupCoupon);
+    FIELD(m_objGift);
+    FIELD(m_obgAttPopup);
+    FIELD(m_objMission);
 }
 
 // Start and home
