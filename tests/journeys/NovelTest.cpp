@@ -1,0 +1,305 @@
+#include "data/DataManager.h"
+#include "data/user/SaveDataItem.h"
+#include "journeys/AppTest.h"
+#include "novel/MainPageViewItem.h"
+#include "novel/TqDataManager.h"
+#include "novel/TqGameData.h"
+#include "novel/TqStoryData.h"
+#include "novel/reader/TqUIGame.h"
+#include "platform/Files.h"
+#include "platform/Picture.h"
+#include "platform/Preferences.h"
+#include "screens/main/UIMain.h"
+
+namespace seoga {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Field;
+using testing::IsEmpty;
+
+constexpr int kNovelNo = 1;
+constexpr int kLastEpisode = 22;
+/// An illustration ignores taps for longer than this.
+constexpr float kIllustrationSeconds = 1.6f;
+/// Answers: the one that gives an ending most points, or the one that gives none.
+enum class Heart { Doyun, Haram, Nobody };
+
+class NovelJourney : public AppTest {
+protected:
+    static int Gold() { return GetAppData().user.nUserGold; }
+    static int Pirra() { return GetAppData().user.nUserPirra; }
+    static int SaveSlotEpisode() { return GetAppData().game.nSceneNo; }
+
+    /// The episodes whose tiles show the check mark.
+    static std::vector<int> CheckedTiles() {
+        std::vector<int> checked;
+        for (const Ref<MainPageViewSubItem>& tile :
+             UIMain::current->GetNode().GetComponentsInChildren<MainPageViewSubItem>())
+            if (tile->NovelSerialItem && tile->GetNode().Find("Check")->IsActiveInScene())
+                checked.push_back(tile->NovelSerialItem->nSerialSeqNo);
+        return checked;
+    }
+
+    static const TqStoryItem* CurrentLine() {
+        const TqStoryData& story = *TqUIGame::current->novelSerialItem->storyData;
+        return story.storyItem().GetLineItem(TqDataManager::shared().appData.game.nStoryStep);
+    }
+
+    /// From the main screen with nothing over it, up to the first line.
+    void OpenEpisode(int a_nEpisode) {
+        TapWhenReady(fmt::format("{}화", a_nEpisode));
+        m_driver.Until("TqUIGame");
+        m_driver.Until([] { return TqUIGame::current->GetNode().IsActiveInScene() && CurrentLine(); }, "the first line");
+    }
+
+    /// Taps on, answering for that heart, until the line of that number or the reader's end.
+    void ReadOn(Heart a_heart, int a_nUpToLine = 0) {
+        for (int taps = 0; TqUIGame::current && !m_driver.IsOnTop("UIPopupAlert"); ++taps) {
+            if (taps > 500) throw DriveError("the episode does not end");
+            const TqStoryItem* line = CurrentLine();
+            if (line && line->nLine == a_nUpToLine) return;
+            if (m_driver.CanTap("OnBtnSelectBar")) {
+                m_driver.Tap("OnBtnSelectBar", 1 + AnswerFor(*line, a_heart));
+            } else if (m_driver.CanTap("OnBtnShowMessageBar")) {
+                m_driver.Wait(kIllustrationSeconds);
+                m_driver.Tap("OnBtnShowMessageBar");
+            } else if (m_driver.CanTap("OnBtnMessageBarNext")) {
+                m_driver.Tap("OnBtnMessageBarNext");
+            } else if (TqUIGame::current->IsVisible() && m_driver.IsOnTop("TqUIGame") &&
+                       Application::PopupNames().empty()) {
+                m_driver.Frames();
+            } else {
+                return;
+            }
+        }
+    }
+
+    /// Reads the episode through to the main screen, and closes what comes up over it.
+    void ReadEpisode(int a_nEpisode, Heart a_heart = Heart::Nobody) {
+        OpenEpisode(a_nEpisode);
+        ReadOn(a_heart);
+        m_driver.Until([] { return !TqUIGame::current; }, "the reader to close");
+        m_driver.Until("UIMain");
+    }
+
+    /// Buys the range that holds the episode, with that currency's button.
+    void Buy(int a_nEpisode, std::string_view a_strButton) {
+        TapWhenReady(fmt::format("{}화", a_nEpisode));
+        m_driver.Until("UIPopupBuyConfirm");
+        TapWhenReady(a_strButton);
+    }
+
+    void BuyEverything() {
+        SetBalance(900);
+        for (const int first : {5, 11, 17}) {
+            Buy(first, "OnBtnGold");
+            AnswerAlertKey("BUY_ITEM_SUCCESS");
+        }
+        ASSERT_TRUE(GetAppData().user.HasScene(kLastEpisode));
+    }
+
+    /// Reads episodes 1 to 21, and 22 up to its ending.
+    void ReadTheWholeNovel(Heart a_heart) {
+        BuyEverything();
+        for (int episode = 1; episode < kLastEpisode; ++episode) {
+            ReadEpisode(episode, a_heart);
+            ASSERT_EQ(SaveSlotEpisode(), episode + 1);
+            CloseWhatComesUp();
+        }
+        OpenEpisode(kLastEpisode);
+        ReadOn(a_heart);
+    }
+
+    /// The interstitial and the review request.
+    void CloseWhatComesUp() {
+        m_driver.Wait(1);
+        if (m_driver.Sees("전면 광고")) TapWhenReady("StandInAccept");
+        if (m_driver.IsOnTop("UIReview")) TapWhenReady("OnBtnClose");
+        m_driver.Wait(0.5f);
+        ASSERT_THAT(Application::PopupNames(), IsEmpty());
+        ASSERT_FALSE(m_driver.Sees("전면 광고"));
+    }
+
+    static std::vector<std::string> MediaScans(const StandIns& a_standIns) {
+        std::vector<std::string> paths;
+        for (const AndroidStandIn::Call& call : a_standIns.android->ltCalls)
+            if (call.strMethod == "CallMediaScanFile") paths.push_back(call.strArgument.value_or(""));
+        return paths;
+    }
+
+    static int AnswerFor(const TqStoryItem& a_line, Heart a_heart) {
+        int best = 0;
+        for (int i = 0; i < TqStoryItem::MAX_ANSWER_COUNT && !a_line.strAnswer[i].empty(); ++i) {
+            const auto score = [&](int a_nAnswer) {
+                const int points = a_line.nAnswerPoint[a_nAnswer];
+                if (a_heart == Heart::Nobody) return -points;
+                return a_line.nAnswerPointType[a_nAnswer] == int(a_heart) ? points : -points;
+            };
+            if (score(i) > score(best)) best = i;
+        }
+        return best;
+    }
+};
+
+TEST_F(NovelJourney, AFreeEpisodeReadToItsEndMovesTheCheckMarkAndTheBackKeyLeavesOnlyWhenAsked) {
+    StartAsGuest();
+    EXPECT_THAT(CheckedTiles(), ElementsAre(1));
+
+    OpenEpisode(1);
+    ReadOn(Heart::Doyun, 5);
+    m_driver.Wait(1);
+    EXPECT_TRUE(m_driver.Sees("어서 오세요."));
+    Shot("novel-talk");
+    EXPECT_EQ(Preferences::GetInt("NOVEL_LINE_CUR_1_1"), 5);
+    ReadOn(Heart::Doyun, 8);
+    m_driver.Wait(0.5f);
+    Shot("novel-choice");
+    ReadOn(Heart::Doyun);
+    m_driver.Until("UIMain");
+
+    EXPECT_EQ(SaveSlotEpisode(), 2);
+    EXPECT_THAT(CheckedTiles(), ElementsAre(2));
+    EXPECT_EQ(Preferences::GetInt("NOVEL_LINE_CUR_1_1", -1), 0);
+    EXPECT_EQ(Preferences::GetString("GAME_POINT_1_1"), "2,0");
+    m_driver.Until(
+        [&] {
+            SaveDataItem uploaded;
+            uploaded.FromDataString(ServerUser().strSaveData);
+            return uploaded.nSceneNo == 2;
+        },
+        "the upload");
+
+    // Leaving halfway stores nothing but the line, and the back key asks first.
+    OpenEpisode(1);
+    ReadOn(Heart::Nobody, 3);
+    m_driver.Back();
+    AnswerAlert("이전 화면으로 돌아가시겠습니까?", "아니오");
+    EXPECT_TRUE(m_driver.IsOnTop("TqUIGame"));
+    m_driver.Tap("OnBtnMessageBarNext");
+    m_driver.Wait(0.3f);
+    EXPECT_EQ(CurrentLine()->nLine, 4);
+    m_driver.Wait(0.3f);
+    m_driver.Back();
+    AnswerAlert("이전 화면으로 돌아가시겠습니까?", "예");
+    m_driver.Until("UIMain");
+    EXPECT_EQ(SaveSlotEpisode(), 1);
+    EXPECT_THAT(CheckedTiles(), ElementsAre(1));
+    EXPECT_EQ(Preferences::GetInt("NOVEL_LINE_CUR_1_1"), 4);
+    EXPECT_EQ(Preferences::GetString("GAME_POINT_1_1"), "2,0");
+}
+
+TEST_F(NovelJourney, RangesAreBoughtWithGoldOrPirraAndRefusedForLackOfEither) {
+    StartAsGuest();
+    SetBalance(299, 299);
+    for (const auto& [button, currency] : {std::pair{"OnBtnGold", "골드가"}, {"OnBtnPirra", "피라이"}}) {
+        Buy(5, button);
+        AnswerAlert(fmt::format("{} 부족해요", currency));
+        // The answer leads to the gold shop, which is another screen's; where it is missing, its push is the one error.
+        m_driver.Wait(0.5f);
+        if (m_driver.IsOnTop("UIPopupBuyGold")) {
+            m_driver.Back();
+            m_driver.Wait(0.5f);
+        } else {
+            EXPECT_THAT(m_log.Lines(Log::Level::Error), testing::Each(testing::HasSubstr("there is no template")));
+            m_log.Clear();
+        }
+        ASSERT_THAT(Application::PopupNames(), IsEmpty());
+    }
+    EXPECT_FALSE(GetAppData().user.HasScene(5));
+
+    SetBalance(300, 300);
+    Buy(5, "OnBtnGold");
+    AnswerAlertKey("BUY_ITEM_SUCCESS");
+    Buy(16, "OnBtnPirra");
+    AnswerAlertKey("BUY_ITEM_SUCCESS");
+    m_driver.Until([] { return Gold() == 0 && Pirra() == 0; }, "the balance");
+    for (const int episode : {5, 10, 11, 16}) EXPECT_TRUE(GetAppData().user.HasScene(episode)) << episode;
+    EXPECT_FALSE(GetAppData().user.HasScene(17));
+
+    // The tiles of the bought ranges open the reader; the capture keeps the illustration on show.
+    OpenEpisode(6);
+    ReadOn(Heart::Nobody, 4);
+    m_driver.Wait(kIllustrationSeconds);
+    Shot("novel-illustration");
+    EXPECT_FALSE(m_driver.CanTap("OnBtnMessageBarNext"));
+    m_driver.Tap("OnBtnCaptureBG");
+    const std::filesystem::path capture = m_options.dataFolder / "1-6-4.png";
+    m_driver.Until([&] { return Files::Exists(capture); }, "the capture");
+    const std::optional<Picture> picture = Picture::Decode(Files::Read(capture).value());
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->nWidth, 720);
+    EXPECT_EQ(picture->nHeight, 1280);
+    EXPECT_TRUE(picture->IsOpaque());
+    m_driver.Frames(2);
+    EXPECT_THAT(MediaScans(GetStandIns()), ElementsAre(capture.string()));
+}
+
+TEST_F(NovelJourney, EpisodeFourAsksForAReviewOnceAndEveryThirdOtherEndShowsAnInterstitial) {
+    StartAsGuest();
+    for (const int episode : {1, 2}) {
+        ReadEpisode(episode);
+        m_driver.Wait(0.5f);
+        EXPECT_THAT(Application::PopupNames(), IsEmpty()) << episode;
+    }
+    ReadEpisode(3);
+    m_driver.Until("전면 광고");
+    TapWhenReady("StandInAccept");
+    EXPECT_EQ(SaveSlotEpisode(), 4);
+
+    ReadEpisode(4);
+    m_driver.Until("UIReview");
+    EXPECT_FALSE(m_driver.Sees("전면 광고"));
+    TapWhenReady("OnBtnClose");
+    EXPECT_EQ(SaveSlotEpisode(), 4) << "episode 5 is not owned";
+    EXPECT_THAT(CheckedTiles(), ElementsAre(4));
+    EXPECT_EQ(GetAppData().game.nMovieAdsSceneCountCur, 0);
+
+    ReadEpisode(4);
+    m_driver.Wait(1);
+    EXPECT_THAT(Application::PopupNames(), IsEmpty());
+    ReadEpisode(1);
+    m_driver.Wait(1);
+    EXPECT_THAT(Application::PopupNames(), IsEmpty());
+    EXPECT_EQ(GetAppData().game.nMovieAdsSceneCountCur, 1);
+}
+
+TEST_F(NovelJourney, TheWholeNovelEndsHappilyWithTheOneWhoWasChosen) {
+    StartAsGuest();
+    ReadTheWholeNovel(Heart::Doyun);
+    m_driver.Until("TqUIPopupEnding");
+    m_driver.Wait(5);
+    Shot("novel-ending");
+    EXPECT_FALSE(m_driver.CanTap("EndingClose"));
+    for (int episode = 1; episode < kLastEpisode; ++episode)
+        EXPECT_THAT(TqGameData::LoadPoint(kNovelNo, episode), IsEmpty()) << episode;
+
+    // Taps on the reader below do nothing while the ending plays.
+    m_driver.Tap(Vec2(225, 700));
+    m_driver.Back();
+    m_driver.Wait(0.5f);
+    Shot("novel-ending-buttons");
+    m_driver.Tap("EndingCapture");
+    m_driver.Until([&] { return Files::Exists(m_options.dataFolder / "1-22-ending0.png"); }, "the capture");
+    m_driver.Tap("EndingClose");
+    m_driver.Until([] { return !TqUIGame::current; }, "the reader to close");
+    m_driver.Until("UIMain");
+    EXPECT_THAT(Application::PopupNames(), IsEmpty());
+    EXPECT_EQ(SaveSlotEpisode(), kLastEpisode);
+    EXPECT_EQ(Preferences::GetString("GAME_POINT_1_22"), "");
+}
+
+TEST_F(NovelJourney, TheWholeNovelEndsSadlyWhenNobodyWasChosen) {
+    StartAsGuest();
+    ReadTheWholeNovel(Heart::Nobody);
+    AnswerAlert("아쉽게도 새드엔딩이였네요.");
+    m_driver.Until([] { return !TqUIGame::current; }, "the reader to close");
+    m_driver.Until("UIMain");
+    EXPECT_EQ(SaveSlotEpisode(), kLastEpisode);
+    EXPECT_EQ(Preferences::GetString("GAME_POINT_1_22"), "");
+    EXPECT_EQ(Preferences::GetInt("NOVEL_LINE_CUR_1_22"), 305);
+}
+
+}  // namespace
+}  // namespace seoga
