@@ -2,6 +2,7 @@
 #include "data/user/SaveDataItem.h"
 #include "journeys/AppTest.h"
 #include "novel/MainPageViewItem.h"
+#include "novel/NovelScreens.h"
 #include "novel/TqDataManager.h"
 #include "novel/TqGameData.h"
 #include "novel/TqStoryData.h"
@@ -26,6 +27,13 @@ constexpr float kIllustrationSeconds = 1.6f;
 /// Answers: the one that gives an ending most points, or the one that gives none.
 enum class Heart { Doyun, Haram, Nobody };
 
+/// A row of either table, with its cells in the order given.
+std::string Row(std::initializer_list<std::pair<std::string_view, std::string_view>> a_cells) {
+    std::string row = "<item>";
+    for (const auto& [name, value] : a_cells) row += fmt::format("<{0}>{1}</{0}>", name, value);
+    return row + "</item>";
+}
+
 class NovelJourney : public AppTest {
 protected:
     static int Gold() { return GetAppData().user.nUserGold; }
@@ -47,11 +55,32 @@ protected:
         return story.storyItem().GetLineItem(TqDataManager::shared().appData.game.nStoryStep);
     }
 
+    /// An actor or extra on the reader's stage, such as "TqActor0" or "Extra0".
+    static Ref<Node> Figure(std::string_view a_strName) {
+        return TqUIGame::current->GetNode().Find(fmt::format("World/Stage/Actors/{}", a_strName));
+    }
+
+    /// Opens the reader on episode 3 of tables written here, which name no picture or sound.
+    void OpenTables(const std::string& a_strResources, std::string a_strLines) {
+        const auto episode = std::make_shared<TqNovelSerialItem>();
+        episode->nNovelNo = kNovelNo;
+        episode->nSerialSeqNo = 3;
+        episode->storyData = std::make_shared<TqStoryData>();
+        episode->storyData->Parse(a_strResources);
+        episode->storyData->storyItem().strOriginData = std::move(a_strLines);
+        ASSERT_TRUE(episode->storyData->storyItem().Init());
+        m_driver.Until([] { return !TqUIGame::current; }, "the last reader to close");
+        NovelScreens::shared().PushTqGameView(episode);
+        m_driver.Until("TqUIGame");
+        m_driver.Wait(0.1f);
+    }
+
     /// From the main screen with nothing over it, up to the first line.
     void OpenEpisode(int a_nEpisode) {
         TapWhenReady(fmt::format("{}화", a_nEpisode));
         m_driver.Until("TqUIGame");
-        m_driver.Until([] { return TqUIGame::current->GetNode().IsActiveInScene() && CurrentLine(); }, "the first line");
+        m_driver.Wait(0.1f);  // Its first frame sets it up.
+        ASSERT_NE(CurrentLine(), nullptr);
     }
 
     /// Taps on, answering for that heart, until the line of that number or the reader's end.
@@ -190,6 +219,54 @@ TEST_F(NovelJourney, AFreeEpisodeReadToItsEndMovesTheCheckMarkAndTheBackKeyLeave
     EXPECT_EQ(Preferences::GetString("GAME_POINT_1_1"), "2,0");
 }
 
+TEST_F(NovelJourney, LinesBeyondTheRulesOfTheTablesNeitherBreakNorLoop) {
+    StartAsGuest();
+    std::string actors = Row({{"A", "1"}, {"B", "3"}, {"C", "5-2-2-none"}});
+    for (const char* number : {"1", "2", "3", "4"})
+        actors +=
+            Row({{"A", "2"}, {"B", number}, {"C", "<name>배우</name>"}}) + Row({{"A", "3"}, {"B", number}, {"C", "1"}});
+    OpenTables(actors, Row({{"A", "1"}, {"B", "1"}, {"E", "0,0,0,0,0"}, {"F", "0,1,2,3,150"}, {"H", "넷이 함께"}}) +
+                           Row({{"A", "1"},
+                                {"B", "2"},
+                                {"C", "1"},
+                                {"H", "고르기"},
+                                {"M", "하나"},
+                                {"N", "둘"},
+                                {"Q", "3"},
+                                {"R", "3"},
+                                {"U", "5"},
+                                {"V", "5"},
+                                {"Y", "7"},
+                                {"Z", "0"}}) +
+                           Row({{"A", "1"}, {"B", "3"}, {"H", "제자리"}, {"K", "3"}}));
+    m_driver.Wait(0.5f);
+    for (const char* actor : {"TqActor0", "TqActor1", "TqActor2", "TqActor3"}) {
+        ASSERT_TRUE(Figure(actor)->IsActive()) << actor;
+        EXPECT_FLOAT_EQ(Figure(actor)->LocalPosition().x, 0) << actor;
+    }
+    m_driver.Tap("OnBtnMessageBarNext");
+    m_driver.Until("고르기");
+    m_driver.Tap("OnBtnSelectBar", 1);
+    m_driver.Until("제자리");
+    EXPECT_THAT(TqDataManager::shared().appData.game.nGamePoint, ElementsAre(0));
+    m_driver.Tap("OnBtnMessageBarNext");
+    m_driver.Wait(0.3f);
+    EXPECT_EQ(CurrentLine()->nLine, 3);
+    EXPECT_TRUE(m_driver.IsOnTop("TqUIGame"));
+    EXPECT_EQ(m_log.Lines(Log::Level::Warning).size(), 2) << "the actor 150 and the ending 7";
+    m_driver.Back();
+    AnswerAlert("이전 화면으로 돌아가시겠습니까?", "예");
+
+    // Two lines whose endings send each other back end the episode.
+    const std::string ending = "<checkending>1</checkending>";
+    OpenTables(Row({{"A", "1"}, {"B", "3"}, {"C", "5-2-1-none"}}),
+               Row({{"A", "1"}, {"B", "1"}, {"L", ending}}) + Row({{"A", "1"}, {"B", "2"}, {"L", ending}}));
+    m_driver.Until([] { return !TqUIGame::current; }, "the reader to close");
+    EXPECT_TRUE(m_log.Contains("never end"));
+    EXPECT_EQ(Preferences::GetString("GAME_POINT_1_3"), "0");
+    EXPECT_EQ(Preferences::GetInt("NOVEL_LINE_CUR_1_3", -1), 0);
+}
+
 TEST_F(NovelJourney, RangesAreBoughtWithGoldOrPirraAndRefusedForLackOfEither) {
     StartAsGuest();
     SetBalance(299, 299);
@@ -218,7 +295,22 @@ TEST_F(NovelJourney, RangesAreBoughtWithGoldOrPirraAndRefusedForLackOfEither) {
     for (const int episode : {5, 10, 11, 16}) EXPECT_TRUE(GetAppData().user.HasScene(episode)) << episode;
     EXPECT_FALSE(GetAppData().user.HasScene(17));
 
-    // The tiles of the bought ranges open the reader; the capture keeps the illustration on show.
+    // An actor who leaves and comes back at once stays on the stage.
+    OpenEpisode(9);
+    ReadOn(Heart::Nobody, 2);
+    m_driver.Wait(0.5f);
+    ASSERT_TRUE(Figure("TqActor1")->IsActive());
+    m_driver.Tap("OnBtnMessageBarNext");
+    m_driver.Wait(0.1f);
+    m_driver.Tap("OnBtnMessageBarNext");
+    m_driver.Wait(0.5f);
+    EXPECT_EQ(CurrentLine()->nLine, 4);
+    EXPECT_TRUE(Figure("TqActor1")->IsActive());
+    m_driver.Back();
+    AnswerAlert("이전 화면으로 돌아가시겠습니까?", "예");
+    m_driver.Until("UIMain");
+
+    // The capture keeps the illustration on show.
     OpenEpisode(6);
     ReadOn(Heart::Nobody, 4);
     m_driver.Wait(kIllustrationSeconds);
@@ -243,7 +335,16 @@ TEST_F(NovelJourney, EpisodeFourAsksForAReviewOnceAndEveryThirdOtherEndShowsAnIn
         m_driver.Wait(0.5f);
         EXPECT_THAT(Application::PopupNames(), IsEmpty()) << episode;
     }
-    ReadEpisode(3);
+    OpenEpisode(3);
+    ReadOn(Heart::Nobody, 12);
+    m_driver.Wait(0.5f);
+    Shot("novel-three-actors");
+    for (const auto& [actor, x] : {std::pair{"TqActor0", -1.2f}, {"TqActor2", 0.0f}, {"TqActor1", 1.2f}}) {
+        ASSERT_TRUE(Figure(actor)->IsActive()) << actor;
+        EXPECT_FLOAT_EQ(Figure(actor)->LocalPosition().x, x) << actor;
+    }
+    ReadOn(Heart::Nobody);
+    m_driver.Until("UIMain");
     m_driver.Until("전면 광고");
     TapWhenReady("StandInAccept");
     EXPECT_EQ(SaveSlotEpisode(), 4);

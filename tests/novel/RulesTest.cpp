@@ -39,14 +39,10 @@ TEST(SelectEnding, NeedsASurplusAndPrefersTheLargest) {
         std::vector<int> totals;
         std::optional<int> winner;
     } cases[] = {
-        {{{8}, {1}}, {8, 2}, 1},
-        {{{5}, {5}}, {7, 7}, 0},
-        {{{5}, {5}}, {6, 9}, 1},
-        {{{14}, {14}}, {14, 14}, std::nullopt},
-        {{{0}}, {9}, std::nullopt},
-        {{{3, 0}, {3, 100, 0}, {3}}, {9, 9, 5}, 2},
-        {{{2}, {2}}, {9}, 0},
-        {{{1}}, {INT_MIN}, std::nullopt},
+        {{{8}, {1}}, {8, 2}, 1},    {{{5}, {5}}, {7, 7}, 0},
+        {{{5}, {5}}, {6, 9}, 1},    {{{14}, {14}}, {14, 14}, std::nullopt},
+        {{{0}}, {9}, std::nullopt}, {{{3, 0}, {3, 100, 0}, {3}}, {9, 9, 5}, 2},
+        {{{2}, {2}}, {9}, 0},       {{{1}}, {INT_MIN}, std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(NovelRules::SelectEnding(EndingsOf(c.endings), c.totals), c.winner);
 }
@@ -60,10 +56,14 @@ TEST(NovelRules, TheNextLineFollowsTheAnswerTheLineOrTheNumber) {
         bool endingWins;
         int next;
     } cases[] = {
-        {0, NovelRules::kNoAnswer, false, 9}, {12, NovelRules::kNoAnswer, false, 12},
-        {-30, NovelRules::kNoAnswer, false, 30}, {-30, NovelRules::kNoAnswer, true, 9},
-        {12, 0, false, 20}, {12, 1, false, 12},
-        {-30, 1, false, 9}, {INT_MIN, NovelRules::kNoAnswer, false, INT_MAX},
+        {0, NovelRules::kNoAnswer, false, 9},
+        {12, NovelRules::kNoAnswer, false, 12},
+        {-30, NovelRules::kNoAnswer, false, 30},
+        {-30, NovelRules::kNoAnswer, true, 9},
+        {12, 0, false, 20},
+        {12, 1, false, 12},
+        {-30, 1, false, 9},
+        {INT_MIN, NovelRules::kNoAnswer, false, INT_MAX},
     };
     for (const auto& c : cases) {
         line.nGoToLine = c.lineGoto;
