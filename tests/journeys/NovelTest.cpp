@@ -190,6 +190,8 @@ TEST_F(NovelJourney, AFreeEpisodeReadToItsEndMovesTheCheckMarkAndTheBackKeyLeave
 
     EXPECT_EQ(SaveSlotEpisode(), 2);
     EXPECT_THAT(CheckedTiles(), ElementsAre(2));
+    m_driver.Wait(0.5f);
+    Shot("novel-check-moved");
     EXPECT_EQ(Preferences::GetInt("NOVEL_LINE_CUR_1_1", -1), 0);
     EXPECT_EQ(Preferences::GetString("GAME_POINT_1_1"), "2,0");
     m_driver.Until(
@@ -337,7 +339,7 @@ TEST_F(NovelJourney, EpisodeFourAsksForAReviewOnceAndEveryThirdOtherEndShowsAnIn
     }
     OpenEpisode(3);
     ReadOn(Heart::Nobody, 12);
-    m_driver.Wait(0.5f);
+    m_driver.Wait(1.2f);  // The stage shakes at line 4.
     Shot("novel-three-actors");
     for (const auto& [actor, x] : {std::pair{"TqActor0", -1.2f}, {"TqActor2", 0.0f}, {"TqActor1", 1.2f}}) {
         ASSERT_TRUE(Figure(actor)->IsActive()) << actor;
@@ -394,6 +396,9 @@ TEST_F(NovelJourney, TheWholeNovelEndsHappilyWithTheOneWhoWasChosen) {
 TEST_F(NovelJourney, TheWholeNovelEndsSadlyWhenNobodyWasChosen) {
     StartAsGuest();
     ReadTheWholeNovel(Heart::Nobody);
+    m_driver.Until("UIPopupAlert");
+    m_driver.Wait(0.5f);
+    Shot("novel-sad-ending");
     AnswerAlert("아쉽게도 새드엔딩이였네요.");
     m_driver.Until([] { return !TqUIGame::current; }, "the reader to close");
     m_driver.Until("UIMain");
