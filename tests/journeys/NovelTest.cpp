@@ -221,6 +221,48 @@ TEST_F(NovelJourney, AFreeEpisodeReadToItsEndMovesTheCheckMarkAndTheBackKeyLeave
     EXPECT_EQ(Preferences::GetString("GAME_POINT_1_1"), "2,0");
 }
 
+TEST_F(NovelJourney, ALoadHoldsTheSkinAndWhatTheFirstFiveLinesNameAndFailsWithoutALineTable) {
+    StartAsGuest();
+    std::vector<bool> results;
+    const auto load = [&](const TqNovelSerialItemPtr& a_episode) {
+        a_episode->InitStoryData(1, [&](bool a_bLoaded) { results.push_back(a_bLoaded); });
+    };
+    const auto episode = std::make_shared<TqNovelSerialItem>();
+    episode->nNovelNo = kNovelNo;
+    episode->nSerialSeqNo = 1;
+    load(episode);
+    load(episode);
+    m_driver.Until([&] { return !results.empty(); }, "the load");
+    m_driver.Wait(0.5f);
+    ASSERT_THAT(results, ElementsAre(true)) << "the second request came while the first ran";
+
+    const TqStoryData& story = *episode->storyData;
+    EXPECT_EQ(story.storyItem().StoryItems.size(), 13);
+    EXPECT_EQ(story.GAME_BEFORE_NICKNAME, "주인공이름");
+    EXPECT_NE(story.GAME_UI[TqResourceTable::kSpeechBox]->spriteData, nullptr);
+    EXPECT_NE(story.FindBG(3)->spriteData, nullptr) << "line 1";
+    EXPECT_NE(story.FindBG(0)->spriteData, nullptr) << "line 5";
+    const TqActorItem& doyun = *story.FindActor(0);
+    for (const auto& row : {doyun.Body, doyun.Acc, doyun.Face[0]}) EXPECT_NE(row->spriteData, nullptr);
+    EXPECT_NE(story.FindBGM(0)->audioClip, nullptr) << "line 1";
+    EXPECT_NE(story.FindEffectSound(2)->audioClip, nullptr) << "line 3";
+    // Line 9 is the first to show this face: it is asked for, not awaited.
+    EXPECT_TRUE(doyun.Face[4]->bPreLoaded);
+    EXPECT_EQ(doyun.Face[4]->spriteData, nullptr);
+
+    load(episode);
+    EXPECT_THAT(results, ElementsAre(true, true)) << "a loaded episode answers at once";
+
+    const auto missing = std::make_shared<TqNovelSerialItem>();
+    missing->nNovelNo = kNovelNo;
+    missing->nSerialSeqNo = kLastEpisode + 1;
+    load(missing);
+    m_driver.Until([&] { return results.size() == 3; }, "the failed load");
+    EXPECT_FALSE(results.back());
+    EXPECT_EQ(missing->storyData, nullptr);
+    EXPECT_FALSE(missing->IsLoading());
+}
+
 TEST_F(NovelJourney, LinesBeyondTheRulesOfTheTablesNeitherBreakNorLoop) {
     StartAsGuest();
     std::string actors = Row({{"A", "1"}, {"B", "3"}, {"C", "5-2-2-none"}});
