@@ -131,7 +131,6 @@ protected:
 
     /// Reads episodes 1 to 21, and 22 up to its ending.
     void ReadTheWholeNovel(Heart a_heart) {
-        BuyEverything();
         for (int episode = 1; episode < kLastEpisode; ++episode) {
             ReadEpisode(episode, a_heart);
             ASSERT_EQ(SaveSlotEpisode(), episode + 1);
@@ -412,31 +411,38 @@ TEST_F(NovelJourney, EpisodeFourAsksForAReviewOnceAndEveryThirdOtherEndShowsAnIn
 
 TEST_F(NovelJourney, TheWholeNovelEndsHappilyWithTheOneWhoWasChosen) {
     StartAsGuest();
-    ReadTheWholeNovel(Heart::Doyun);
-    m_driver.Until("TqUIPopupEnding");
-    m_driver.Wait(5);
-    Shot("novel-ending");
-    EXPECT_FALSE(m_driver.CanTap("EndingClose"));
-    for (int episode = 1; episode < kLastEpisode; ++episode)
-        EXPECT_THAT(TqGameData::LoadPoint(kNovelNo, episode), IsEmpty()) << episode;
+    BuyEverything();
+    for (const auto& [heart, ending] : {std::pair{Heart::Doyun, 0}, {Heart::Haram, 1}}) {
+        ReadTheWholeNovel(heart);
+        m_driver.Until("TqUIPopupEnding");
+        m_driver.Wait(5);
+        Shot(fmt::format("novel-ending{}", ending));
+        EXPECT_FALSE(m_driver.CanTap("EndingClose"));
+        for (int episode = 1; episode < kLastEpisode; ++episode)
+            EXPECT_THAT(TqGameData::LoadPoint(kNovelNo, episode), IsEmpty()) << episode;
 
-    // Taps on the reader below do nothing while the ending plays.
-    m_driver.Tap(Vec2(225, 700));
-    m_driver.Back();
-    m_driver.Wait(0.5f);
-    Shot("novel-ending-buttons");
-    m_driver.Tap("EndingCapture");
-    m_driver.Until([&] { return Files::Exists(m_options.dataFolder / "1-22-ending0.png"); }, "the capture");
-    m_driver.Tap("EndingClose");
-    m_driver.Until([] { return !TqUIGame::current; }, "the reader to close");
-    m_driver.Until("UIMain");
-    EXPECT_THAT(Application::PopupNames(), IsEmpty());
-    EXPECT_EQ(SaveSlotEpisode(), kLastEpisode);
-    EXPECT_EQ(Preferences::GetString("GAME_POINT_1_22"), "");
+        // On a phone without the buttons the back key shows them, and only the close button closes.
+        m_driver.Back();
+        m_driver.Wait(0.5f);
+        Shot(fmt::format("novel-ending{}-buttons", ending));
+        m_driver.Tap("EndingCapture");
+        const std::filesystem::path capture = m_options.dataFolder / fmt::format("1-22-ending{}.png", ending);
+        m_driver.Until([&] { return Files::Exists(capture); }, "the capture");
+        EXPECT_TRUE(Picture::Decode(Files::Read(capture).value()));
+        m_driver.Tap("EndingClose");
+        m_driver.Until([] { return !TqUIGame::current; }, "the reader to close");
+        m_driver.Until("UIMain");
+        EXPECT_THAT(Application::PopupNames(), IsEmpty());
+        EXPECT_EQ(SaveSlotEpisode(), kLastEpisode);
+        EXPECT_EQ(Preferences::GetString("GAME_POINT_1_22"), "");
+        m_driver.Drag({80, 530}, {380, 530});  // Back to the first page.
+        m_driver.Wait(0.5f);
+    }
 }
 
 TEST_F(NovelJourney, TheWholeNovelEndsSadlyWhenNobodyWasChosen) {
     StartAsGuest();
+    BuyEverything();
     ReadTheWholeNovel(Heart::Nobody);
     m_driver.Until("UIPopupAlert");
     m_driver.Wait(0.5f);
