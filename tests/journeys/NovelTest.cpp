@@ -177,7 +177,7 @@ TEST_F(NovelJourney, AFreeEpisodeReadToItsEndMovesTheCheckMarkAndTheBackKeyLeave
 
     OpenEpisode(1);
     ReadOn(Heart::Doyun, 5);
-    m_driver.Wait(1);
+    m_driver.Wait(1.2f);  // The stage shakes at line 3.
     EXPECT_TRUE(m_driver.Sees("어서 오세요."));
     Shot("novel-talk");
     EXPECT_EQ(Preferences::GetInt("NOVEL_LINE_CUR_1_1"), 5);
