@@ -316,16 +316,16 @@ TEST_F(NovelJourney, RangesAreBoughtWithGoldOrPirraAndRefusedForLackOfEither) {
     for (const auto& [button, currency] : {std::pair{"OnBtnGold", "골드가"}, {"OnBtnPirra", "피라이"}}) {
         Buy(5, button);
         AnswerAlert(fmt::format("{} 부족해요", currency));
-        // The answer leads to the gold shop, which is another screen's; where it is missing, its push is the one error.
+        // The answer leads to the gold shop, which is another screen's: it closes by the back key, and where it is
+        // not built yet, its push is refused with the one error of its missing template.
         m_driver.Wait(0.5f);
-        if (m_driver.IsOnTop("UIPopupBuyGold")) {
+        for (int i = 0; i < 3 && !Application::PopupNames().empty(); ++i) {
             m_driver.Back();
             m_driver.Wait(0.5f);
-        } else {
-            EXPECT_THAT(m_log.Lines(Log::Level::Error), testing::Each(testing::HasSubstr("there is no template")));
-            m_log.Clear();
         }
         ASSERT_THAT(Application::PopupNames(), IsEmpty());
+        EXPECT_THAT(m_log.Lines(Log::Level::Error), testing::Each(testing::HasSubstr("there is no template")));
+        m_log.Clear();
     }
     EXPECT_FALSE(GetAppData().user.HasScene(5));
 
