@@ -353,10 +353,13 @@ TEST_F(NovelJourney, RangesAreBoughtWithGoldOrPirraAndRefusedForLackOfEither) {
     AnswerAlert("이전 화면으로 돌아가시겠습니까?", "예");
     m_driver.Until("UIMain");
 
-    // The capture keeps the illustration on show.
+    // An illustration holds the bar back for a moment, and its capture keeps it on show.
     OpenEpisode(6);
     ReadOn(Heart::Nobody, 4);
-    m_driver.Wait(kIllustrationSeconds);
+    EXPECT_FALSE(m_driver.CanTap("OnBtnMessageBarNext"));
+    m_driver.Wait(1);
+    m_driver.Tap("OnBtnShowMessageBar");
+    m_driver.Wait(kIllustrationSeconds - 1);
     Shot("novel-illustration");
     EXPECT_FALSE(m_driver.CanTap("OnBtnMessageBarNext"));
     m_driver.Tap("OnBtnCaptureBG");
@@ -369,6 +372,10 @@ TEST_F(NovelJourney, RangesAreBoughtWithGoldOrPirraAndRefusedForLackOfEither) {
     EXPECT_TRUE(picture->IsOpaque());
     m_driver.Frames(2);
     EXPECT_THAT(MediaScans(GetStandIns()), ElementsAre(capture.string()));
+    m_driver.Tap("OnBtnShowMessageBar");
+    m_driver.Frames();
+    EXPECT_TRUE(m_driver.CanTap("OnBtnMessageBarNext"));
+    EXPECT_FALSE(m_driver.CanTap("OnBtnCaptureBG"));
 }
 
 TEST_F(NovelJourney, EpisodeFourAsksForAReviewOnceAndEveryThirdOtherEndShowsAnInterstitial) {
