@@ -15,9 +15,7 @@
 namespace seoga {
 namespace {
 
-using testing::Contains;
 using testing::ElementsAre;
-using testing::Field;
 using testing::IsEmpty;
 
 constexpr int kNovelNo = 1;
