@@ -2,13 +2,14 @@
 
 #include "novel/NovelScreens.h"
 #include "screens/Navigator.h"
+#include "story/StoryController.h"
 #include "ui/HSuperView.h"
 
 namespace seoga {
 
 /// The navigation root: a factory for every screen and popup, the back key, the tap particle and the banner rule.
 /// Screens reach it through Navigator and HSuperView, and do not include this file.
-class SuperView : public HSuperView, public Navigator, public NovelScreens {
+class SuperView : public HSuperView, public Navigator, public NovelScreens, public StoryController {
 public:
     static inline Current<SuperView> current;
 
@@ -44,6 +45,7 @@ public:
     void PushSelectHeroView() override { PushView(m_objViewSelectHero.Instantiate<HView>()); }
     void PushLovePointView() override { PushPopup(m_objViewLovePoint.Instantiate<HPopup>()); }
     void PushEndingrewardPopup() override { PushPopup(m_objEnddingPopup.Instantiate<HPopup>()); }
+    void AddIllust(int a_nResNo) override;
 
     // Heroes and the album
     void PushDateView() override { PushView(m_objViewDate.Instantiate<HView>()); }

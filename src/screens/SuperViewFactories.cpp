@@ -1,3 +1,4 @@
+#include "app/AppManager.h"
 #include "core/HProcManager.h"
 #include "data/content/ResManager.h"
 #include "engine/templates/Describe.h"
@@ -113,6 +114,10 @@ void SuperView::PushGameView(std::shared_ptr<SaveDataItem>) {
 void SuperView::PushLobbyView() {
     if (!UIMain::current) PushMainView();
     PushView(m_objViewLobby.Instantiate<HView>());
+}
+
+void SuperView::AddIllust(int a_nResNo) {
+    if (AppManager::current) AppManager::current->AddIllust(a_nResNo);
 }
 
 // Heroes and the album
