@@ -141,8 +141,9 @@ TEST_F(Cards, TheTitleAnimationLetsTheStoryGoOnAtItsEndAndLeavesItsParticles) {
   <Include template="story/TitleAnimation"/>
 </Canvas>)xml");
     Probe();
-    m_driver.Wait(1.2f);
-    EXPECT_TRUE(stage->Find("Bats(Clone)")) << "the bats are out";
+    m_driver.Wait(1.3f);
+    Shot("title-animation-bats");
+    EXPECT_TRUE(stage->Find("TitleBurst(Clone)")) << "the bats are out";
     EXPECT_EQ(Probe().nAnimationEnd, 0);
     m_driver.Wait(3.5f);
     EXPECT_EQ(Probe().nAnimationEnd, 1);

@@ -23,6 +23,8 @@ constexpr int kPrologue = 1;
 constexpr int kEventScene = 12;
 constexpr int kEndingScene = 20;
 constexpr int kCardUseLine = 1;
+/// The animator's state that shows the card as it stands once it has appeared.
+constexpr std::string_view kStill = "Still";
 
 bool IsDate(int a_nScene) {
     return a_nScene == 4 || a_nScene == 9 || a_nScene == 14;
@@ -68,7 +70,10 @@ void SceneInfoManager::SetSceneInfo(int a_HeroNum, int a_SceneNum, bool isReplay
     if (look.strBackground) BGImg->SetSprite(Load(*look.strBackground));
     if (look.nTitleArt < std::ssize(TitleImgs)) TitleImg->SetSprite(TitleImgs[look.nTitleArt]);
     ShadowImg->SetColor(look.shadow);
-    if (const Ref<Animator> animator = GetComponent<Animator>()) animator->SetEnabled(look.bAnimate);
+    if (const Ref<Animator> animator = GetComponent<Animator>(); animator && !look.bAnimate) {
+        animator->Play(kStill);
+        animator->SetEnabled(false);
+    }
 
     // Without a hero there is no picture of him to load.
     if (a_HeroNum > 0) {
