@@ -32,6 +32,23 @@ DESCRIBE(StoryScreenProbe, Component) {
     HANDLER(OnAnimationEnd);
 }
 
+/// Stands in for the lobby's outfit carousel.
+class CarouselProbe : public Component {
+public:
+    std::vector<int> ltPreviews;
+    int nUnpreviews = 0;
+
+private:
+    friend Description<CarouselProbe>;
+    void PreviewItem(int a_nCell) { ltPreviews.push_back(a_nCell); }
+    void UnPreviewItem() { ++nUnpreviews; }
+};
+
+DESCRIBE(CarouselProbe, Component) {
+    HANDLER(PreviewItem);
+    HANDLER(UnPreviewItem);
+}
+
 namespace {
 
 constexpr Color kSky{102 / 255.0f, 170 / 255.0f, 1, 1};
@@ -208,6 +225,23 @@ TEST_F(Cards, AConversationIsReadFromItsPreference) {
     EXPECT_EQ(messages[1].SendIndex, 0);
     EXPECT_EQ(messages[1].message, "응!");
     EXPECT_TRUE(MessageItem::LoadMSG(4).empty());
+}
+
+TEST_F(Cards, AnOutfitCellTellsTheCarouselWhileItIsHeld) {
+    const CarouselProbe& carousel = *Scene::Root().CreateChild("ShopScroll")->AddComponent<CarouselProbe>();
+    Show(R"xml(
+<Canvas name="Stage">
+  <Node name="ShopItem_4" size="200">
+    <Image name="Button" anchor="fill"><Button/><Shopitem/></Image>
+  </Node>
+</Canvas>)xml");
+    m_driver.Press({225, 400});
+    m_driver.Frames();
+    EXPECT_THAT(carousel.ltPreviews, testing::ElementsAre(4));
+    EXPECT_EQ(carousel.nUnpreviews, 0);
+    m_driver.Release();
+    m_driver.Frames();
+    EXPECT_EQ(carousel.nUnpreviews, 1);
 }
 
 }  // namespace
