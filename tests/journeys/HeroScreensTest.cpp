@@ -110,6 +110,25 @@ TEST_F(HeroScreens, TheBackKeyClosesTheSelection) {
     EXPECT_FALSE(UISelectHero::current);
 }
 
+TEST_F(HeroScreens, LeavingForTheLobbyClosesTheStoryAtOnceAndTheSelectionTwoPassesLater) {
+    HSuperView& stacks = HSuperView::shared();
+    const int views = stacks.GetViewCount();
+    stacks.PushView(Template::Define("test/UIGame", R"(<HView name="UIGame"><Canvas/></HView>)").Instantiate<HView>());
+    OpenSelection();
+    EXPECT_EQ(stacks.GetViewCount(), views + 2);
+
+    UISelectHero::current->GoLobby(1, {});
+    m_driver.Frames(3);
+    EXPECT_EQ(stacks.GetViewCount(), views + 2) << "the alert's cancel leaves both";
+
+    UISelectHero::current->GoLobby(0, {});
+    EXPECT_EQ(stacks.GetViewCount(), views + 1);
+    EXPECT_EQ(stacks.GetCurView(), UISelectHero::current);
+    m_driver.Frames(4);
+    EXPECT_EQ(stacks.GetViewCount(), views);
+    EXPECT_FALSE(UISelectHero::current);
+}
+
 TEST_F(HeroScreens, TheLovePopupFillsFiveSegmentsAHero) {
     const int love[] = {75, 400, -10, 0, 15};
     for (int hero = 0; hero < 5; ++hero) Game().SetLovePoint(hero, love[hero]);
