@@ -137,6 +137,7 @@ TEST_F(Cards, TheProfileCardGoesOnOnlyOnceItHasAppeared) {
 </Canvas>)xml");
     const Ref<Node> card = stage->Find("ProfileCard");
     card->GetComponent<PrologProfileManager>()->SetAvatar(9);
+    EXPECT_FALSE(card->Find("Profile")->IsActive()) << "no hero 9";
     Probe();
     m_driver.Wait(0.5f);
     m_driver.Tap("Onbtn");

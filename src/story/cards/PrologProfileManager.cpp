@@ -28,9 +28,12 @@ DESCRIBE(PrologProfileManager, Component) {
 
 void PrologProfileManager::SetAvatar(int a_num) {
     m_appData = &GetAppData();
-    if (!ActorNo::kHeroes.Contains(a_num)) return;
+    const bool known = ActorNo::kHeroes.Contains(a_num) && a_num <= std::ssize(Profiles);
+    // Without a hero the card keeps its own backdrop, and shows no empty profile.
+    Profile->GetNode().SetActive(known);
+    if (!known) return;
     BG->SetSprite(ResManager::shared().LoadSprite(fmt::format("ph{}_bg", a_num), kCardUseLine)->sprite);
-    if (a_num <= std::ssize(Profiles)) Profile->SetSprite(Profiles[a_num - 1]);
+    Profile->SetSprite(Profiles[a_num - 1]);
     // As the prologue meets him: in uniform, and nothing he may be given later.
     Avatar->SetAvatar(a_num, kNeutralFace, Wardrobe{});
 }

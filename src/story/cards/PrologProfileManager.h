@@ -13,7 +13,7 @@ class PreviewActor;
 /// button goes on with the story once the card has finished appearing, and removes the card. Main thread only.
 class PrologProfileManager : public Component {
 public:
-    /// Heroes count from 1; any other number leaves the card as it is.
+    /// Heroes count from 1. For any other number the card shows its own backdrop alone.
     void SetAvatar(int a_num);
     /// The card has appeared: the button may now go on.
     void OnCilck() { isDelete = true; }
