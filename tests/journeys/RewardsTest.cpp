@@ -153,9 +153,13 @@ TEST_F(Rewards, AMetMissionIsPaidOnceAndADailyOneAgainTheNextDay) {
 
     // A claim whose popup has gone before the answer still counts.
     const int outfits = MissionNo::kHeroineOutfits.nLast;
-    data.server.BuyItem(ItemNo::kHeroineOutfits.nFirst + 1, Currency::Gold);
-    data.server.BuyItem(ItemNo::kHeroineOutfits.nFirst + 2, Currency::Gold);
-    data.server.BuyItem(ItemNo::kHeroineOutfits.nFirst + 3, Currency::Gold);
+    // One at a time: each answer's user block replaces the record, and overlapping answers may land out of order.
+    for (const int outfit : {1, 2, 3}) {
+        bool answered = false;
+        data.server.BuyItem(ItemNo::kHeroineOutfits.nFirst + outfit, Currency::Gold,
+                            [&](int, const std::string&) { answered = true; });
+        m_driver.Until([&] { return answered; }, "a purchase");
+    }
     m_driver.Until([&] { return StateOf(outfits) == Missions::State::Claimable; }, "four outfits");
     Navigator::shared().PushMissionPopup();
     m_driver.Wait(0.5f);

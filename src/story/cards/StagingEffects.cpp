@@ -5,6 +5,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/templates/Describe.h"
 #include "engine/ui/Text.h"
+#include "story/rules/ActorLayers.h"
+#include "story/scene/StoryManager.h"
+#include "story/scene/StoryScene.h"
 
 namespace seoga {
 namespace {
@@ -33,8 +36,10 @@ void StrartEffectmanager::OnStart() {
 }
 
 std::vector<std::string> StrartEffectmanager::PrologueTexts() {
-    // The scene loader fills this in: LensFlareTexts over StoryManager::LoadStory(1, 0).
-    return {};
+    const std::shared_ptr<const StoryScene> prologue =
+        StoryManager::LoadStory(StoryManager::kPrologue, ActorNo::kHeroine);
+    if (!prologue) return {};
+    return LensFlareTexts([&](int a_nLine) { return prologue->Get(a_nLine); });
 }
 
 Routine StrartEffectmanager::Typing() {
