@@ -6,6 +6,10 @@
 #include "screens/SuperView.h"
 #include "screens/main/UIMain.h"
 #include "screens/popups/SmallPopups.h"
+#include "screens/popups/UIPopupPostTwitter.h"
+#include "screens/shop/UIBuyGoldPopup.h"
+#include "screens/shop/UIPackagePopup.h"
+#include "screens/shop/UIPromotionPopup.h"
 #include "ui/dialogs/UIPopupAlert.h"
 
 namespace seoga {
@@ -44,11 +48,14 @@ DESCRIBE(SuperView, HSuperView) {
     OPTIONAL_FIELD(m_objViewAlbum);
 
     // Shops and rewards
-    OPTIONAL_FIELD(m_objViewPopupBuyGold);
+    FIELD(m_objViewPopupBuyGold);
     OPTIONAL_FIELD(m_objViewPopupCoupon);
     OPTIONAL_FIELD(m_objGift);
     OPTIONAL_FIELD(m_obgAttPopup);
     OPTIONAL_FIELD(m_objMission);
+    FIELD(m_objViewPackagePopup);
+    FIELD(m_objViewPromotionPopup);
+    FIELD(m_objViewPopupPostTwitter);
 }
 
 // Start and home
@@ -119,6 +126,30 @@ void SuperView::PushLobbyView() {
 
 // Shops and rewards
 
-void SuperView::UpdateBuyGoldView() {}
+void SuperView::UpdateBuyGoldView() {
+    if (UIBuyGoldPopup::current) UIBuyGoldPopup::current->UpdateView();
+}
+
+void SuperView::PushPackagePopup(int a_nTabIndex) {
+    const auto popup = m_objViewPackagePopup.Instantiate<UIPackagePopup>();
+    popup->OnBtnTab(a_nTabIndex);
+    PushPopup(popup);
+}
+
+void SuperView::PushPromotionPopup(int a_nPopupNo) {
+    const auto popup = m_objViewPromotionPopup.Instantiate<UIPromotionPopup>();
+    popup->PopupNo = a_nPopupNo;
+    PushPopup(popup);
+}
+
+void SuperView::PushPostTwitterPopup(std::string a_strPostText, std::string a_strUploadImageUrl, std::any a_objArg,
+                                     CallbackFuncPostResult a_cb) {
+    const auto popup = m_objViewPopupPostTwitter.Instantiate<UIPopupPostTwitter>();
+    popup->PostText = std::move(a_strPostText);
+    popup->UploadImageURL = std::move(a_strUploadImageUrl);
+    popup->ObjArg = std::move(a_objArg);
+    popup->Callback = std::move(a_cb);
+    PushPopup(popup);
+}
 
 }  // namespace seoga
