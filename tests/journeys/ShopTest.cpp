@@ -98,5 +98,160 @@ TEST_F(Shops, ADelayedClaimPaysTheEventTappedAlsoAfterAnotherTapAndTheShopsClosi
     Settle();
 }
 
+TEST_F(Shops, AnInstallNeedsAGoogleUserAndPaysOnceTheAppIsInstalled) {
+    StartAsGuest();
+    OpenGoldShop(true);
+    TapRow(kInstall);
+    AnswerAlertKey("SHOULD_GOOGLE_LOGIN");
+
+    GetAppData().user.nUserAcntType = UserData::ACCOUNT_TYPE_GOOGLE;
+    TapRow(kInstall);
+    EXPECT_THAT(GetStandIns().system->ltOpenedURLs, Contains(EndsWith("/pages/store.html")));
+    m_pService->AddInstalledApp(kUserNo, "example.seoga.cloudpost");
+    m_driver.Back();
+    m_driver.Until([] { return GetAppData().user.HasApp("example.seoga.cloudpost"); }, "the record read again");
+    EXPECT_FALSE(UIBuyGoldPopup::RefreshAppList());
+
+    const int gold = ServerUser().nGold;
+    OpenGoldShop(true);
+    EXPECT_EQ(RowReward(kInstall), "+300\n보상받기");
+    TapRow(kInstall);
+    AnswerAlert("이벤트 보상으로 300골드를");
+    EXPECT_EQ(ServerUser().nGold, gold + 300);
+    ExpectGoldOnScreenIsTheServices();
+    EXPECT_FALSE(m_driver.Sees("「구름 우체국」 설치하기")) << "not fixed, so it leaves the list";
+}
+
+TEST_F(Shops, TheListLeavesOutThisAppsOwnInstallWhoseBadgeStillCounts) {
+    StartAsGuest();
+    GetAppData().appValue.strAppPackageName = "example.seoga.cloudpost";
+    GetAppData().user.nUserAcntType = UserData::ACCOUNT_TYPE_GOOGLE;
+    OpenGoldShop(true);
+    EXPECT_FALSE(m_driver.Sees("「구름 우체국」 설치하기"));
+    EXPECT_TRUE(UIBuyGoldPopup::current->GetNode().Find("Panel/Tabs/Events/Badge")->IsActive());
+}
+
+TEST_F(Shops, ATweetPaysOnceItIsPostedAndNeverWhenTheTweetPopupIsClosed) {
+    StartAsGuest();
+    OpenGoldShop(true);
+    TapRow(kTweet);
+    m_driver.Until("UIPopupPostTwitter");
+    m_driver.Wait(1);
+    Shot("tweet-popup");
+    TapWhenReady("닫기");
+    Settle();
+    EXPECT_THAT(Popups(), ElementsAre("UIBuyGoldPopup"));
+    EXPECT_THAT(GetStandIns().twitter->ltPosts, IsEmpty());
+
+    const int gold = ServerUser().nGold;
+    TapRow(kTweet);
+    Post(true);
+    AnswerAlert("이벤트 보상으로 100골드를");
+    ASSERT_THAT(GetStandIns().twitter->ltPosts, SizeIs(1));
+    EXPECT_THAT(GetStandIns().twitter->ltPosts[0].strText, HasSubstr("#서가"));
+    EXPECT_THAT(GetStandIns().twitter->ltPosts[0].picture, Not(IsEmpty()));
+    EXPECT_EQ(ServerUser().nGold, gold + 100);
+    ExpectGoldOnScreenIsTheServices();
+    EXPECT_EQ(RowReward(kTweet), "") << "fixed, and done for today";
+
+    TapRow(kTweet);
+    Post(false);
+    Settle();
+    EXPECT_THAT(GetStandIns().twitter->ltPosts, SizeIs(2));
+    EXPECT_THAT(Popups(), ElementsAre("UIBuyGoldPopup")) << "a second post claims nothing";
+}
+
+TEST_F(Shops, ThePostWaitsForItsPictureAndAFailedPostClaimsNothing) {
+    StartAsGuest();
+    std::vector<std::string> answers;
+    const auto record = [&](const std::string& a_strAnswer, const std::any& a_arg) {
+        answers.push_back(a_strAnswer + std::to_string(std::any_cast<int>(a_arg)));
+    };
+    Navigator::shared().PushPostTwitterPopup("그림이 오지 않는 글", "http://127.0.0.1:1/none.jpg", 7, record);
+    TapWhenReady("트윗하기");
+    AnswerAlertKey("TWITTER_POST_POPUP_WAIT_MESSAGE");
+    EXPECT_THAT(GetStandIns().twitter->ltPosts, IsEmpty());
+    m_driver.Back();
+    Settle();
+
+    Navigator::shared().PushPostTwitterPopup("그림 없는 글", "", 8, record);
+    TapWhenReady("트윗하기");
+    TapWhenReady("로그인");
+    TapWhenReady("StandInCancel");
+    Settle();
+    EXPECT_THAT(answers, ElementsAre("<rc>0</rc>8"));
+    EXPECT_THAT(Popups(), IsEmpty());
+}
+
+TEST_F(Shops, APackageIsBoughtOnceAndOnlyWithEnoughGold) {
+    StartAsGuest();
+    const int gold = ServerUser().nGold;
+    Navigator::shared().PushPackagePopup(0);
+    m_driver.Wait(1);
+    Shot("packages");
+    TapWhenReady("OnBtnBuy(0)");
+    AnswerAlertKey("BUY_CONFIRM_MESSAGE");
+    AnswerAlertKey("BUY_ITEM_SUCCESS");
+    AnswerAlertKey("BUY_ITEM_SUCCESS");
+    EXPECT_THAT(Popups(), IsEmpty());
+    EXPECT_EQ(ServerUser().nGold, gold - 500);
+    EXPECT_THAT(ServerUser().items, IsSupersetOf({100001, 30001}));
+    ExpectGoldOnScreenIsTheServices();
+
+    Navigator::shared().PushPackagePopup(0);
+    m_driver.Wait(1);
+    EXPECT_FALSE(m_driver.CanTap("OnBtnBuy(0)")) << "owned";
+    UIPackagePopup::current->OnBtnBuy(0);
+    AnswerAlertKey("BUY_ITEM_102");
+    UIPackagePopup::current->OnBtnBuy(UIPackagePopup::kOfferCount);
+    UIPackagePopup::current->OnBtnBuy(-1);
+    Settle();
+    EXPECT_THAT(Popups(), ElementsAre("UIPackagePopup"));
+
+    TapWhenReady("OnBtnTab(1)");
+    Shot("packages-voices");
+    SetBalance(100);
+    TapWhenReady("OnBtnBuy(13)");
+    AnswerAlertKey("BUY_CONFIRM_MESSAGE");
+    AnswerAlert("골드가 부족해요");
+    m_driver.Until("UIBuyGoldPopup");
+    EXPECT_THAT(Popups(), ElementsAre("UIBuyGoldPopup", "UIPackagePopup"));
+    EXPECT_EQ(ServerUser().nGold, 100);
+    ExpectGoldOnScreenIsTheServices();
+}
+
+TEST_F(Shops, APromotionShowsUntilItsTweetOrPurchaseHasSucceeded) {
+    StartAsGuest();
+    const int gold = ServerUser().nGold;
+    Navigator::shared().PushPromotionPopup(-1);
+    m_driver.Wait(1);
+    Shot("promotion");
+    EXPECT_TRUE(m_driver.Sees("마법학교 소문내기")) << "the only one tied to a gold event";
+    TapWhenReady("참여하기");
+    Post(true);
+    AnswerAlert("이벤트 보상으로 100골드를");
+    EXPECT_EQ(ServerUser().nGold, gold + 100);
+    ExpectGoldOnScreenIsTheServices();
+    TapWhenReady("다음에");
+    Settle();
+
+    for (const int popupNo : {-1, 16, 999}) {
+        Navigator::shared().PushPromotionPopup(popupNo);
+        Settle();
+        EXPECT_THAT(Popups(), IsEmpty()) << popupNo;
+    }
+
+    Navigator::shared().PushPromotionPopup(1);
+    TapWhenReady("구매하기");
+    AnswerAlertKey("BUY_CONFIRM_MESSAGE");
+    AnswerAlertKey("BUY_ITEM_SUCCESS");
+    AnswerAlertKey("BUY_ITEM_SUCCESS");
+    EXPECT_THAT(ServerUser().items, Contains(100001));
+    Navigator::shared().PushPromotionPopup(1);
+    Settle();
+    EXPECT_THAT(Popups(), IsEmpty()) << "owned now";
+    ExpectGoldOnScreenIsTheServices();
+}
+
 }  // namespace
 }  // namespace seoga
