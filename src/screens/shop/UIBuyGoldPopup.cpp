@@ -116,8 +116,8 @@ void UIBuyGoldPopup::AddRow(const std::shared_ptr<const AppEventItem>& a_event, 
     if (const SpritePtr icon = ResManager::shared().LoadSprite(a_event->strIconUrl(), 0)->sprite)
         row->Find<Image>("Icon")->SetSprite(icon);
     row->Find<Text>("Name")->SetText(a_event->strName);
-    row->Find<Button>("Button")->onClick.AddListener(
-        Guard(this, [this, a_event] { OnBtnEventItem(a_event); }), "OnBtnEventItem");
+    row->Find<Button>("Button")->onClick.AddListener(Guard(this, [this, a_event] { OnBtnEventItem(a_event); }),
+                                                     "OnBtnEventItem");
 
     const bool done = ChargeEvents::IsDone(*a_event, user, a_bVideosUsedUp);
     row->Find<Text>("RewardGold")->SetText(ChargeEvents::RewardText(*a_event, user, done));
