@@ -1,5 +1,6 @@
 #include "app/AdManager.h"
 #include "app/AppManager.h"
+#include "app/AppScreens.h"
 #include "app/Dialogs.h"
 #include "app/NativeManager.h"
 #include "core/HProcManager.h"
@@ -143,6 +144,7 @@ void AppManager::OnMovieAdResult(int a_nRcode, const std::string& a_strData) {
     DataManager::SetString(PrefKey::kLastMovieAdDate, m_strMovieAdTodayDate);
     ShowGoldReceived("MOVIE_AD_REWARD_MESSAGE", TagText::Int(a_strData, "ag"));
     UpdateUserInfo();
+    if (AppScreens* screens = AppScreens::Find()) screens->UpdateBuyGoldView();
 }
 
 }  // namespace seoga

@@ -13,6 +13,9 @@ struct IllustItem;
 /// The stacks themselves are HSuperView::shared(). Main thread only.
 class Navigator : public AppScreens {
 public:
+    /// The tweet popup's answer ("<rc>1</rc>" once posted) and the caller's own argument.
+    using CallbackFuncPostResult = std::function<void(const std::string& a_strAnswer, const std::any& a_objArg)>;
+
     static Navigator& shared();
 
     virtual void PushLoginView() = 0;
@@ -40,6 +43,13 @@ public:
     virtual void PushGiftPopup() = 0;
     virtual void PushAttPopup() = 0;
     virtual void PushMissionPopup() = 0;
+    /// Tab 0 holds the packages, tab 1 the voice packs.
+    virtual void PushPackagePopup(int a_nTabIndex) = 0;
+    /// A negative number picks one of the promotions still worth showing.
+    virtual void PushPromotionPopup(int a_nPopupNo) = 0;
+    /// An empty address posts no picture. The callback comes only when a post has been answered.
+    virtual void PushPostTwitterPopup(std::string a_strPostText, std::string a_strUploadImageUrl, std::any a_objArg,
+                                      CallbackFuncPostResult a_cb) = 0;
 
     // Heroes and the album
     virtual void PushAlbumView() = 0;

@@ -3,6 +3,7 @@
 #include "data/DataManager.h"
 #include "data/PrefKeys.h"
 #include "data/content/ResManager.h"
+#include "desktop/StandIns.h"
 #include "engine/ui/Image.h"
 #include "journeys/AppTest.h"
 #include "screens/Navigator.h"
@@ -137,6 +138,25 @@ TEST_F(Album, OverTheStoryAnIllustrationPaysForItsShareAlsoAfterItHasClosed) {
     AnswerAlert(fmt::format("{}골드를 받았어요", kIllustGold));
     EXPECT_EQ(ServerUser().nGold, gold + kIllustGold);
     ExpectGoldAsTheServiceHasIt();
+}
+
+TEST_F(Album, OverTheStoryATweetOfAnIllustrationPaysWithTheRewardsAlert) {
+    StartAsGuest();
+    const int gold = ServerUser().nGold;
+    Navigator::shared().PushEndingPopup(ResManager::shared().IllustItems().front());
+    m_driver.Until("UIPopupEnding");
+    TapWhenReady("OnTwitterBtn");
+    m_driver.Until("UIPopupPostTwitter");
+    TapWhenReady("트윗하기");
+    TapWhenReady("로그인");
+    TapWhenReady("올리기");
+    AnswerAlert(fmt::format("{}골드를 받았어요", kIllustGold));
+    EXPECT_EQ(GetStandIns().twitter->ltPosts.size(), 1u);
+    EXPECT_TRUE(m_driver.IsOnTop("UIPopupEnding"));
+    m_driver.Tap("OnBtnBack");
+    m_driver.Until("UIMain");
+    ExpectGoldAsTheServiceHasIt();
+    EXPECT_EQ(ServerUser().nGold, gold + kIllustGold);
 }
 
 TEST_F(Album, AnIllustrationWithoutAPictureOrAShareEventShowsNothingAndRefuses) {

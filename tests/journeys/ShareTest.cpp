@@ -31,6 +31,14 @@ protected:
         EXPECT_TRUE(m_driver.Sees(HString::ToMoneyString(gold)) || m_driver.Sees(HString::ToItoa(gold))) << gold;
     }
 
+    /// Posts through the tweet popup, logging in to Twitter on the way.
+    void Post() {
+        m_driver.Until("UIPopupPostTwitter");
+        TapWhenReady("트윗하기");
+        TapWhenReady("로그인");
+        TapWhenReady("올리기");
+    }
+
     /// Whether a thanks or any other alert is up.
     bool AlertShows() { return HSuperView::shared().GetPopupCount() > 0 && m_driver.IsOnTop("UIPopupAlert"); }
 };
@@ -57,6 +65,26 @@ TEST_F(Share, KakaoStoryPaysAtOnceAndThanksLaterWhateverTheClaimBrings) {
     m_driver.Wait(1);
     EXPECT_FALSE(AlertShows()) << "no refusal";
     AnswerAlertKey("LAUNCHING_EVENT_MESSAGE");
+    EXPECT_EQ(ServerUser().nGold, gold + kOutfitGold);
+    ExpectGoldAsTheServiceHasIt();
+}
+
+TEST_F(Share, ATweetWithTheOutfitsPicturePaysAndThanksAtOnce) {
+    StartAsGuest();
+    const int gold = ServerUser().nGold;
+    OpenFor(kCardigan);
+    m_driver.Tap("OnBtnPostTwitter");
+    m_driver.Until("UIPopupPostTwitter");
+    m_driver.Tap("OnBtnClose");
+    m_driver.Wait(1);
+    EXPECT_FALSE(AlertShows()) << "nothing was posted";
+
+    m_driver.Tap("OnBtnPostTwitter");
+    Post();
+    AnswerAlertKey("LAUNCHING_EVENT_MESSAGE");
+    ASSERT_EQ(GetStandIns().twitter->ltPosts.size(), 1u);
+    EXPECT_THAT(GetStandIns().twitter->ltPosts[0].strText, HasSubstr("#서가"));
+    EXPECT_FALSE(GetStandIns().twitter->ltPosts[0].picture.empty()) << "the outfit's share picture";
     EXPECT_EQ(ServerUser().nGold, gold + kOutfitGold);
     ExpectGoldAsTheServiceHasIt();
 }

@@ -61,8 +61,7 @@ void UIPopupEnding::OnIlustSwitch() {
 void UIPopupEnding::OnTwitterBtn() {
     if (!EndingResName) return;
     const auto event = ShareReward::RequireActiveEvent(EndingResName->nTwitterEventResNo);
-    if (!event) return;
-    // TODO tweet
+    if (event) ShareReward::TweetForReward(ShareReward::ReadTweet(event->strExtra), event->nResNo, nullptr);
 }
 
 void UIPopupEnding::OnKakaoStoryBtn() {

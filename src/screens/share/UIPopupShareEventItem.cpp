@@ -80,7 +80,8 @@ std::string UIPopupShareEventItem::ShareImageURL() const {
 void UIPopupShareEventItem::OnBtnPostTwitter() {
     const auto event = ShareReward::RequireActiveEvent(POST_TWITTER_EVENT_RES_ID);
     if (!event) return;
-    // TODO tweet
+    ShareReward::TweetAndThank({ShareReward::ReadTweet(event->strExtra).strText, ShareImageURL()},
+                               POST_TWITTER_EVENT_RES_ID);
 }
 
 void UIPopupShareEventItem::OnBtnPostFacebook() {
