@@ -80,6 +80,9 @@ TEST_F(Share, ATweetWithTheOutfitsPicturePaysAndThanksAtOnce) {
     EXPECT_FALSE(AlertShows()) << "nothing was posted";
 
     m_driver.Tap("OnBtnPostTwitter");
+    m_driver.Until("UIPopupPostTwitter");
+    m_driver.Wait(1);
+    Shot("share-outfit-tweet");
     Post();
     AnswerAlertKey("LAUNCHING_EVENT_MESSAGE");
     ASSERT_EQ(GetStandIns().twitter->ltPosts.size(), 1u);
