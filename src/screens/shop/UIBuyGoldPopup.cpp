@@ -105,7 +105,7 @@ void UIBuyGoldPopup::SetEventList() {
     // When the user record is read again first, these rows show the list as it stood.
     RefreshEventList();
     Scroll->DestroyChildren();
-    const bool videosUsedUp = ChargeEvents::VideosUsedUpToday();
+    const bool videosUsedUp = AppManager::current->IsMovieAdLimitReached();
     for (const auto& event : m_ltAppEventItems) AddRow(event, videosUsedUp);
 }
 
