@@ -202,6 +202,7 @@ TEST_F(Shops, APackageIsBoughtOnceAndOnlyWithEnoughGold) {
     Navigator::shared().PushPackagePopup(0);
     m_driver.Wait(1);
     EXPECT_FALSE(m_driver.CanTap("OnBtnBuy(0)")) << "owned";
+    Shot("packages-owned");
     UIPackagePopup::current->OnBtnBuy(0);
     AnswerAlertKey("BUY_ITEM_102");
     UIPackagePopup::current->OnBtnBuy(UIPackagePopup::kOfferCount);
@@ -243,7 +244,9 @@ TEST_F(Shops, APromotionShowsUntilItsTweetOrPurchaseHasSucceeded) {
     }
 
     Navigator::shared().PushPromotionPopup(1);
-    TapWhenReady("구매하기");
+    m_driver.Wait(1);
+    Shot("promotion-sale");
+    TapWhenReady("500골드로 구매");
     AnswerAlertKey("BUY_CONFIRM_MESSAGE");
     AnswerAlertKey("BUY_ITEM_SUCCESS");
     AnswerAlertKey("BUY_ITEM_SUCCESS");
