@@ -45,8 +45,8 @@ void ClaimNow(int a_nEventNo) {
 DESCRIBE(UIBuyGoldPopup, HPopup) {
     FIELD(Item);
     FIELD(Scroll);
-    FIELD(TabBtnSprs);
-    FIELD(Tabs);
+    OPTIONAL_FIELD(TabBtnSprs);
+    OPTIONAL_FIELD(Tabs);
     FIELD(Freeobj);
     FIELD(Eventobj);
     FIELD(m_objFreeBtns);
