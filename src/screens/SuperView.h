@@ -18,6 +18,7 @@ public:
     void OnPause() override {}
     void OnResume() override;
     void UpdateMainView() override;
+    void UpdateBuyGoldView() override;
 
     // Start and home
     void PushLogoView() { PushView(m_objViewLogo.Instantiate<HView>()); }
@@ -52,6 +53,10 @@ public:
     void PushGiftPopup() override { PushPopup(m_objGift.Instantiate<HPopup>()); }
     void PushAttPopup() override { PushPopup(m_obgAttPopup.Instantiate<HPopup>()); }
     void PushMissionPopup() override { PushPopup(m_objMission.Instantiate<HPopup>()); }
+    void PushPackagePopup(int a_nTabIndex) override;
+    void PushPromotionPopup(int a_nPopupNo) override;
+    void PushPostTwitterPopup(std::string a_strPostText, std::string a_strUploadImageUrl, std::any a_objArg,
+                              CallbackFuncPostResult a_cb) override;
 
     void OnQuitPopupResult(int a_nResult);
     /// Gives the window the design screen's shape at its present width.
@@ -109,6 +114,9 @@ private:
     Template m_objGift;
     Template m_obgAttPopup;
     Template m_objMission;
+    Template m_objViewPackagePopup;
+    Template m_objViewPromotionPopup;
+    Template m_objViewPopupPostTwitter;
 };
 
 }  // namespace seoga

@@ -34,6 +34,7 @@ DESCRIBE(UIMain, HView) {
     HANDLER(OnOptionBtn);
     HANDLER(OnCodeBtn);
     HANDLER(OnGiftBtn);
+    HANDLER(OnChargeGoldBtn);
     HANDLER(OnAdsBtn);
 }
 
@@ -104,6 +105,10 @@ void UIMain::OnCodeBtn() {
 
 void UIMain::OnGiftBtn() {
     Navigator::shared().PushGiftPopup();
+}
+
+void UIMain::OnChargeGoldBtn() {
+    Navigator::shared().PushBuyGoldPopup();
 }
 
 void UIMain::OnAdsBtn() {

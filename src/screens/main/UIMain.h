@@ -29,6 +29,7 @@ private:
     void OnOptionBtn();
     void OnCodeBtn();
     void OnGiftBtn();
+    void OnChargeGoldBtn();
     void OnAdsBtn();
 
     Ref<Node> TransBannerShift;
