@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include <array>
 #include <charconv>
 #include <regex>
 #include <set>
+
+#include <gtest/gtest.h>
 
 #include "engine/bundles/Bundle.h"
 #include "engine/bundles/BundleManifest.h"
@@ -32,8 +32,10 @@ std::optional<int> ToInt(std::string_view a_str) {
 std::vector<std::string> Split(const std::string& a_str, char a_separator) {
     std::vector<std::string> parts{""};
     for (const char c : a_str)
-        if (c == a_separator) parts.emplace_back();
-        else parts.back() += c;
+        if (c == a_separator)
+            parts.emplace_back();
+        else
+            parts.back() += c;
     return parts;
 }
 
@@ -134,7 +136,8 @@ protected:
         return found == s_scenes.end() ? nullptr : &found->second;
     }
     static bool InBundles(const std::string& a_strName) {
-        return std::ranges::any_of(s_bundles, [&](const BundlePtr& a_pBundle) { return a_pBundle->Contains(a_strName); });
+        return std::ranges::any_of(s_bundles,
+                                   [&](const BundlePtr& a_pBundle) { return a_pBundle->Contains(a_strName); });
     }
 
     /// The love points that one pass through a scene can add, for every way through it.
@@ -151,7 +154,8 @@ private:
         Scene scene{a_strName, a_nNumber, {}};
         for (const pack::CsvRow& row : pack::ReadCsv(file)) {
             Line line{row.place.Text(), {}};
-            for (std::size_t i = 0; i < row.ltCells.size() && i < line.cells.size(); ++i) line.cells[i] = row.ltCells[i];
+            for (std::size_t i = 0; i < row.ltCells.size() && i < line.cells.size(); ++i)
+                line.cells[i] = row.ltCells[i];
             scene.ltRows.push_back(std::move(line));
         }
         s_scenes.emplace(a_strName, std::move(scene));
@@ -205,7 +209,8 @@ protected:
 TEST_F(StoryScenes, EverySceneThatTheStoryPlaysIsThereNumberedWithoutGaps) {
     std::vector<std::string> names = {"p-1"};
     for (const auto& hero : Group("heroinfo"))
-        for (int scene = 2; scene <= hero.Int("LastScene"); ++scene) names.push_back(RouteScene(hero.Int("Hero"), scene));
+        for (int scene = 2; scene <= hero.Int("LastScene"); ++scene)
+            names.push_back(RouteScene(hero.Int("Hero"), scene));
     for (const auto& story : Group("substory")) names.push_back("s-" + story.Text("ResNo"));
 
     for (const std::string& name : names) {
@@ -216,7 +221,9 @@ TEST_F(StoryScenes, EverySceneThatTheStoryPlaysIsThereNumberedWithoutGaps) {
         for (std::size_t i = 0; i < scene->ltRows.size(); ++i) {
             const Line& line = scene->ltRows[i];
             EXPECT_EQ(line.Num(B), static_cast<int>(i + 1)) << line.strWhere;
-            if (scene->nNumber > 0) { EXPECT_EQ(line.Num(A), scene->nNumber) << line.strWhere; }
+            if (scene->nNumber > 0) {
+                EXPECT_EQ(line.Num(A), scene->nNumber) << line.strWhere;
+            }
         }
         const Line& first = scene->ltRows.front();
         EXPECT_GE(first.Num(D), 0) << name << " starts without a background";
@@ -233,9 +240,8 @@ TEST_F(StoryScenes, EveryCommandIsOneTheStoryScreenKnows) {
                 continue;
             }
             if (command.empty() || kExact.contains(command)) continue;
-            const bool known = std::ranges::any_of(kContained, [&](const auto& a_kind) {
-                return std::regex_match(command, a_kind.second);
-            });
+            const bool known = std::ranges::any_of(
+                kContained, [&](const auto& a_kind) { return std::regex_match(command, a_kind.second); });
             EXPECT_TRUE(known) << line.strWhere << ": " << command;
         }
 }
@@ -243,7 +249,9 @@ TEST_F(StoryScenes, EveryCommandIsOneTheStoryScreenKnows) {
 TEST_F(StoryScenes, EveryJumpLandsOnALine) {
     for (const auto& [name, scene] : s_scenes)
         for (const Line& line : scene.ltRows) {
-            if (line.Num(M) > 0) { EXPECT_TRUE(scene.Lands(line.Num(M))) << line.strWhere; }
+            if (line.Num(M) > 0) {
+                EXPECT_TRUE(scene.Lands(line.Num(M))) << line.strWhere;
+            }
             const std::string& command = line.Command();
             if (command.starts_with("커플룩`") || command.starts_with("테스트`") || command.starts_with("엔딩`")) {
                 const std::vector<int> fields = line.Fields();
@@ -256,7 +264,9 @@ TEST_F(StoryScenes, EveryJumpLandsOnALine) {
                 EXPECT_TRUE(line.IsChoice()) << line.strWhere << ": answers on a talk line are never offered";
                 EXPECT_TRUE(scene.Lands(line.Num(U + i, 0))) << line.strWhere << ": answer " << i + 1;
             }
-            if (line.IsChoice()) { EXPECT_GE(answers, line.IsRival() ? 2 : 1) << line.strWhere; }
+            if (line.IsChoice()) {
+                EXPECT_GE(answers, line.IsRival() ? 2 : 1) << line.strWhere;
+            }
         }
 }
 
@@ -294,7 +304,9 @@ TEST_F(StoryScenes, EveryPictureAndSoundThatASheetNamesIsInTheBundles) {
             } else {
                 named(line, P, "illust");
             }
-            if (!line.Cell(O).empty()) { EXPECT_TRUE(InBundles("v" + line.Cell(O))) << line.strWhere; }
+            if (!line.Cell(O).empty()) {
+                EXPECT_TRUE(InBundles("v" + line.Cell(O))) << line.strWhere;
+            }
 
             actor(line, line.Num(F), line.Num(E));
             const std::vector<std::string> actors = Split(line.Cell(H), ','), faces = Split(line.Cell(G), ',');
@@ -305,12 +317,15 @@ TEST_F(StoryScenes, EveryPictureAndSoundThatASheetNamesIsInTheBundles) {
 }
 
 TEST_F(StoryScenes, TheSheetsFitTheLinesThatTheCatalogueNames) {
-    const auto scene = [&](const pack::Record& a_record) { return Get(RouteScene(a_record.Int("Hero"), a_record.Int("Scene"))); };
+    const auto scene = [&](const pack::Record& a_record) {
+        return Get(RouteScene(a_record.Int("Hero"), a_record.Int("Scene")));
+    };
     for (const auto& hint : Group("hintitems")) {
         const Scene* found = scene(hint);
         ASSERT_TRUE(found) << hint.place.Text();
         const Line* line = found->Find(hint.Int("Line"));
-        EXPECT_TRUE(line && line->IsChoice() && !line->IsRival()) << hint.place.Text() << ": a hint is sold on a choice";
+        EXPECT_TRUE(line && line->IsChoice() && !line->IsRival())
+            << hint.place.Text() << ": a hint is sold on a choice";
     }
     for (const auto& answer : Group("illuansweritems")) {
         const Scene* found = scene(answer);
@@ -337,7 +352,8 @@ TEST_F(StoryScenes, TheSheetsFitTheLinesThatTheCatalogueNames) {
         EXPECT_EQ(happy[2], check.Int("HappyLine")) << first->strWhere;
         const Line* second = found->Find(happy[3]);
         ASSERT_TRUE(second && second->Command().starts_with("엔딩`")) << first->strWhere;
-        EXPECT_EQ(second->Fields(), (std::vector<int>{-1, hero.Int("SadPoints"), check.Int("BadLine"), check.Int("NormalLine")}))
+        EXPECT_EQ(second->Fields(),
+                  (std::vector<int>{-1, hero.Int("SadPoints"), check.Int("BadLine"), check.Int("NormalLine")}))
             << second->strWhere;
     }
 }
@@ -356,7 +372,8 @@ TEST_F(StoryScenes, LovePointsCanReachEveryEndingOfEveryRoute) {
         }
         const int happy = hero.Int("HappyPoints"), sad = hero.Int("SadPoints");
         EXPECT_TRUE(std::ranges::any_of(totals, [&](int a_n) { return a_n >= happy; })) << hero.Text("Name");
-        EXPECT_TRUE(std::ranges::any_of(totals, [&](int a_n) { return a_n >= sad && a_n < happy; })) << hero.Text("Name");
+        EXPECT_TRUE(std::ranges::any_of(totals, [&](int a_n) { return a_n >= sad && a_n < happy; }))
+            << hero.Text("Name");
         EXPECT_TRUE(std::ranges::any_of(totals, [&](int a_n) { return a_n < sad; })) << hero.Text("Name");
     }
 }
@@ -372,13 +389,14 @@ TEST_F(StoryScenes, ThePrologueAndTheFirstRouteShowEveryCommand) {
             if (line.IsRival()) used.insert("라이벌");
             if (kExact.contains(command)) used.insert(command);
             for (const auto& [kind, pattern] : kContained)
-                if (std::regex_match(command, pattern)) used.insert(kind == "연출" || kind == "통화" ? Split(command, ' ')[0] : kind);
+                if (std::regex_match(command, pattern))
+                    used.insert(kind == "연출" || kind == "통화" ? Split(command, ' ')[0] : kind);
             if (Contains(command, "렌즈 플레어 효과") && !kExact.contains(command)) used.insert("렌즈 플레어 효과");
         }
     }
     std::vector<std::string> expected(kExact.begin(), kExact.end());
-    for (const char* word : {"인터넷 기사글", "배경에 타이핑", "알람시계", "실루엣", "프롤로그", "호감도 상승 팝업", "커플룩", "테스트",
-                             "엔딩", "꽃", "격앙", "화남", "렌즈 플레어 효과", "라이벌"})
+    for (const char* word : {"인터넷 기사글", "배경에 타이핑", "알람시계", "실루엣", "프롤로그", "호감도 상승 팝업",
+                             "커플룩", "테스트", "엔딩", "꽃", "격앙", "화남", "렌즈 플레어 효과", "라이벌"})
         expected.emplace_back(word);
     for (int n = 1; n <= 11; ++n) expected.push_back("연출" + std::to_string(n));
     for (const std::string& command : expected) EXPECT_TRUE(used.contains(command)) << command;
