@@ -14,6 +14,8 @@ void Contain(std::string_view a_strWhere, Step&& a_step) {
         a_step();
     } catch (const std::exception& failure) {
         Log::Error("{} : {}", a_strWhere, failure.what());
+    } catch (...) {
+        Log::Error("{} : an exception of unknown type", a_strWhere);
     }
 }
 

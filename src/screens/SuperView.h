@@ -2,13 +2,14 @@
 
 #include "novel/NovelScreens.h"
 #include "screens/Navigator.h"
+#include "story/StoryController.h"
 #include "ui/HSuperView.h"
 
 namespace seoga {
 
 /// The navigation root: a factory for every screen and popup, the back key, the tap particle and the banner rule.
 /// Screens reach it through Navigator and HSuperView, and do not include this file.
-class SuperView : public HSuperView, public Navigator, public NovelScreens {
+class SuperView : public HSuperView, public Navigator, public NovelScreens, public StoryController {
 public:
     static inline Current<SuperView> current;
 
@@ -36,6 +37,21 @@ public:
     void PushTqGameView(std::shared_ptr<TqNovelSerialItem> a_novelSerialItem) override;
     void PushPopupEnding(std::shared_ptr<TqNovelSerialItem> a_novelSerialItem, int a_nEndingIndex,
                          std::function<void()> a_cbClosed) override;
+
+    // The story game
+    void PushGameView(std::shared_ptr<SaveDataItem> a_gameData) override;
+    void PushSelectHeroView() override { PushView(m_objViewSelectHero.Instantiate<HView>()); }
+    void PushLovePointView() override { PushPopup(m_objViewLovePoint.Instantiate<HPopup>()); }
+    void PushEndingrewardPopup() override { PushPopup(m_objEnddingPopup.Instantiate<HPopup>()); }
+    void AddIllust(int a_nResNo) override;
+    void PushDateView() override { PushView(m_objViewDate.Instantiate<HView>()); }
+    void PushBuyGoldPopup() override { PushPopup(m_objViewPopupBuyGold.Instantiate<HPopup>()); }
+
+    // Rewards
+    void PushCouponPopup() override { PushPopup(m_objViewPopupCoupon.Instantiate<HPopup>()); }
+    void PushGiftPopup() override { PushPopup(m_objGift.Instantiate<HPopup>()); }
+    void PushAttPopup() override { PushPopup(m_obgAttPopup.Instantiate<HPopup>()); }
+    void PushMissionPopup() override { PushPopup(m_objMission.Instantiate<HPopup>()); }
 
     void OnQuitPopupResult(int a_nResult);
     /// Gives the window the design screen's shape at its present width.
@@ -79,6 +95,20 @@ private:
     // The novel
     Template m_objViewTqUIGame;
     Template m_objViewTqPopupEnding;
+
+    // The story game
+    Template m_objViewGame;
+    Template m_objViewSelectHero;
+    Template m_objViewLovePoint;
+    Template m_objEnddingPopup;
+    Template m_objViewDate;
+    Template m_objViewPopupBuyGold;
+
+    // Rewards
+    Template m_objViewPopupCoupon;
+    Template m_objGift;
+    Template m_obgAttPopup;
+    Template m_objMission;
 };
 
 }  // namespace seoga

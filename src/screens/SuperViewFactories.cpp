@@ -1,3 +1,4 @@
+#include "app/AppManager.h"
 #include "core/HProcManager.h"
 #include "data/content/ResManager.h"
 #include "engine/templates/Describe.h"
@@ -30,6 +31,20 @@ DESCRIBE(SuperView, HSuperView) {
     // The novel
     FIELD(m_objViewTqUIGame);
     FIELD(m_objViewTqPopupEnding);
+
+    // The story game
+    OPTIONAL_FIELD(m_objViewGame);
+    FIELD(m_objViewSelectHero);
+    FIELD(m_objViewLovePoint);
+    FIELD(m_objEnddingPopup);
+    OPTIONAL_FIELD(m_objViewDate);
+    OPTIONAL_FIELD(m_objViewPopupBuyGold);
+
+    // Rewards
+    FIELD(m_objViewPopupCoupon);
+    FIELD(m_objGift);
+    FIELD(m_obgAttPopup);
+    FIELD(m_objMission);
 }
 
 // Start and home
@@ -82,6 +97,17 @@ void SuperView::PushPopupEnding(TqNovelSerialItemPtr a_novelSerialItem, int a_nE
     popup->EndingIndex = a_nEndingIndex;
     popup->Callback = std::move(a_cbClosed);
     PushPopup(popup);
+}
+
+// The story game
+
+void SuperView::PushGameView(std::shared_ptr<SaveDataItem>) {
+    ResManager::shared().ClearCache(false);
+    PushPlayerLater([this] { PushView(m_objViewGame.Instantiate<HView>()); });
+}
+
+void SuperView::AddIllust(int a_nResNo) {
+    if (AppManager::current) AppManager::current->AddIllust(a_nResNo);
 }
 
 }  // namespace seoga

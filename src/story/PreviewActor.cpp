@@ -50,6 +50,7 @@ void PreviewActor::SetAvatar(int a_num, int a_face) {
 }
 
 void PreviewActor::SetAvatar(int a_num, int a_face, const Wardrobe& a_wardrobe) {
+    if (a_num < 0) return Clear();
     const std::optional<ActorLayers> layers = LayersOf(a_num, a_face, a_wardrobe);
     if (layers && GetNode().IsActive()) Show(*layers);
 }
@@ -58,6 +59,7 @@ void PreviewActor::Show(const ActorLayers& a_layers) {
     ShowLayer(*body, a_layers.strBody);
     ShowLayer(*face, a_layers.ltFaces.empty() ? "" : a_layers.ltFaces.front());
     ShowLayer(*front, a_layers.strFront);
+    front->SetColor({});
     ShowLayer(*item1sprite, a_layers.strItem1);
     ShowLayer(*item2sprite, a_layers.strItem2);
     m_blink->SetSprite(BlinkFrames(a_layers.ltFaces));

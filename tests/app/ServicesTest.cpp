@@ -101,8 +101,9 @@ TEST_F(Purchases, AnIllustrationSeenOfflineIsRegisteredWhenNextAskedFor) {
 
     // One at a time: the user block of each answer replaces the record, and answers may overtake each other.
     for (const int illust : {11004, 11006, 11008}) {
-        GetAppData().server.BuyItem(illust, Currency::Gold);
-        Settle();
+        Answers answers;
+        GetAppData().server.BuyItem(illust, Currency::Gold, Into(answers));
+        m_driver.Until([&] { return !answers.empty(); });
     }
     EXPECT_FALSE(App().IsActor5Hidden());
     EXPECT_TRUE(DataManager::GetBool(PrefKey::Illust(11008)));

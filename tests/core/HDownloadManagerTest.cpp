@@ -80,6 +80,14 @@ TEST_F(Downloads, NamesItsFiles) {
 TEST_F(Downloads, AnEmptyCacheFileIsAMiss) {
     Files::Write(HDownloadManager::GetHomeCachePath(m_strURL, 0), {});
     EXPECT_EQ(TextOf(Download(m_strURL)), "first");
+
+    const std::string sound = m_server.Address("/a.wav");
+    m_server.Serve("/a.wav", Wav());
+    Files::Write(HDownloadManager::GetHomeCachePath(sound, 0), {});
+    HDownloadManager::DownloadAudioFromURL(sound, Record());
+    const HFileItem item = Result();
+    EXPECT_TRUE(item.bDownloadSuccess && item.audioClip);
+    EXPECT_EQ(Transfers(), 2u);
 }
 
 TEST_F(Downloads, TriesTwiceAndAFailureCostsNoFile) {

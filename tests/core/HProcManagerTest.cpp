@@ -2,6 +2,8 @@
 #include <latch>
 #include <thread>
 
+#include <fmt/format.h>
+
 #include "core/CoreTest.h"
 #include "engine/Time.h"
 
@@ -73,18 +75,24 @@ TEST_F(Scheduler, CancelsOnlyTheWaitingJobsOfATag) {
 
 TEST_F(Scheduler, AFailingJobIsLoggedAndTheNextOneRuns) {
     const auto fail = [] { throw std::runtime_error("broken"); };
+    const auto failOddly = [] { throw 42; };
     std::atomic<int> ran = 0;
     HProcManager::RunOnMainThread(fail);
+    HProcManager::RunOnMainThread(failOddly);
     HProcManager::RunOnMainThread([&] { ++ran; });
     for (const int worker : {2, 7}) {
         PostTo(worker, fail);
+        PostTo(worker, failOddly);
         PostTo(worker, [&] { ++ran; });
     }
 
     m_driver.Until([&] { return ran == 3; });
+    constexpr std::string_view kOdd = " : an exception of unknown type";
     EXPECT_THAT(m_log.Lines(Log::Level::Error),
                 testing::UnorderedElementsAre("HProcManager : broken", "Thread[2] exception : broken",
-                                              "Thread[0] exception : broken"));
+                                              "Thread[0] exception : broken", fmt::format("HProcManager{}", kOdd),
+                                              fmt::format("Thread[2] exception{}", kOdd),
+                                              fmt::format("Thread[0] exception{}", kOdd)));
     m_log.Clear();
 }
 

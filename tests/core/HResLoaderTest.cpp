@@ -39,6 +39,13 @@ TEST_F(ResourceLoader, TwoLoadsOfANewAddressShareATransferAndBothGetTheSprite) {
     EXPECT_EQ(m_server.Requests().size(), 1u);
 }
 
+TEST_F(ResourceLoader, AnEmptyCacheFileIsAMiss) {
+    Files::Write(GetHomeCachePath(m_strURL), {});
+    ASSERT_TRUE(Await(LoadSpriteAsync(m_strURL)));
+    EXPECT_EQ(Files::ReadText(GetHomeCachePath(m_strURL)), Png(128, 96));
+    EXPECT_EQ(m_server.Requests().size(), 1u);
+}
+
 TEST_F(ResourceLoader, NeitherAFailureNorAnUncachedLoadLeavesAFile) {
     m_server.Enqueue({.strBody = Png(8, 8), .nCutAfter = 20});
     EXPECT_EQ(Await(LoadSpriteAsync(m_strURL)), nullptr);

@@ -45,6 +45,25 @@ TEST(TagText, AListEndsAtAnEmptyOrUnclosedElementOrTheLimit) {
     EXPECT_THAT(values("<a>1</a><a>2</a>", 11), ElementsAre(1));
 }
 
+TEST(TagText, CuttingATableIntoRowsIsLinearInItsSize) {
+    // About 8 MB, cut in a fraction of a second. Copying or searching again what lies before or after each row
+    // would take minutes.
+    constexpr int kRows = 200'000;
+    std::string table;
+    for (int i = 0; i < kRows; ++i) table += "<item><A>" + std::to_string(i) + "</A><B>가나다</B></item>\n";
+
+    const auto start = std::chrono::steady_clock::now();
+    std::int64_t sum = 0;
+    const std::vector<HString> rows = HString::ParsingXmlAllNodes(table, "item");
+    for (const HString& row : rows) sum += row.ParsingXml("A").ToAtoi();
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+
+    ASSERT_EQ(rows.size(), std::size_t(kRows));
+    EXPECT_EQ(rows.back().String(), "<A>199999</A><B>가나다</B>");
+    EXPECT_EQ(sum, std::int64_t(kRows) * (kRows - 1) / 2);
+    EXPECT_LT(spent.count(), 20) << "seconds";
+}
+
 TEST(HString, FindsSplitsAndReplaces) {
     EXPECT_EQ(HString::Find("abab", "ab", 1, true), 4);
     EXPECT_EQ(HString::Find("ab", "b", 2), -1);

@@ -1,8 +1,11 @@
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "engine/OffThread.h"
 #include "engine/Time.h"
 #include "engine/templates/Describe.h"
+#include "platform/Activity.h"
 #include "support/EngineTest.h"
 
 namespace seoga {
@@ -72,11 +75,23 @@ TEST_F(SceneTest, AComponentLivesFromItsFirstActivityToTheEndOfTheFrameThatDestr
     EXPECT_FALSE(witness);
 }
 
+Routine NoteWhenReleased(Witness* a_pWitness, std::shared_ptr<std::atomic<bool>> a_pReleased) {
+    const auto work = [a_pReleased] {
+        while (!*a_pReleased) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return std::string("thread");
+    };
+    a_pWitness->Note(co_await OffThread(work));
+}
+
 TEST_F(SceneTest, NothingThatWaitsForADestroyedComponentRuns) {
     const Ref<Witness> witness = AddWitness();
     m_driver.Frames();
+    const auto released = std::make_shared<std::atomic<bool>>(false);
+    m_driver.bWaitsForWork = false;
     witness->StartRoutine(witness->NoteAfter(NextFrame(), "routine"));
     witness->StartRoutine(witness->NoteAfter(EndOfFrame(), "routine"));
+    witness->StartRoutine(witness->NoteAfter(Seconds(0.1f), "routine"));
+    witness->StartRoutine(NoteWhenReleased(witness.Get(), released));
     const std::function<void(std::string)> answer = Guard(witness.Get(), &Witness::Note);
     const auto knock = [&] {
         answer("callback");
@@ -88,9 +103,13 @@ TEST_F(SceneTest, NothingThatWaitsForADestroyedComponentRuns) {
     witness->cbUpdate = [&] {
         witness->GetNode().Destroy();
         knock();
+        *released = true;
     };
     m_driver.Frames(2);
     knock();
+    ASSERT_TRUE(Activity::WaitUntilIdle(std::chrono::seconds(10)));
+    m_driver.Wait(0.2f);
+    EXPECT_FALSE(witness);
     EXPECT_THAT(TakeTrace(), ElementsAre("disable", "destroy"));
 }
 

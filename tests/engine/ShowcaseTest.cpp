@@ -1,7 +1,12 @@
+#include <chrono>
+#include <cstdio>
 #include <sstream>
+#include <thread>
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
+#include "drive/Survey.h"
 #include "engine/Input.h"
 #include "engine/draw/Animator.h"
 #include "engine/templates/Template.h"
@@ -51,15 +56,17 @@ constexpr const char* kShowcase = R"xml(
   </Image>
 </Canvas>)xml";
 
+/// What the script printed.
+std::string Run(Driver& a_driver, const std::string& a_strScript) {
+    std::istringstream script(a_strScript);
+    std::ostringstream output;
+    a_driver.RunScript(script, output);
+    return output.str();
+}
+
 class Showcase : public EngineTest {
 protected:
-    /// What the script printed.
-    std::string Run(const std::string& a_strScript) {
-        std::istringstream script(a_strScript);
-        std::ostringstream output;
-        m_driver.RunScript(script, output);
-        return output.str();
-    }
+    std::string Run(const std::string& a_strScript) { return seoga::Run(m_driver, a_strScript); }
 
     const Ref<Node> m_root = Show(kShowcase);
 };
@@ -126,6 +133,15 @@ TEST_F(Showcase, AStillScreenIsNotDrawnAgain) {
     EXPECT_EQ(Engine::shared().ChangedFrameCount(), drawn + 1);
 }
 
+TEST_F(Showcase, AMonkeyBreaksNothing) {
+    EXPECT_EQ(Run("monkey 400\n"), "");
+    if (m_driver.Sees("알림")) m_driver.Tap("Close");
+    m_root->Find<ScrollView>("List")->SetVerticalPosition(1);
+    m_driver.Tap("1화");
+    EXPECT_TRUE(m_driver.Sees("알림")) << "the screen still answers";
+    EXPECT_LE(m_root->Find<InputField>("Name")->GetText().size(), 4 * 3u) << "four syllables at most";
+}
+
 TEST_F(Showcase, AResizedWindowKeepsTheLayoutTheSortingAndTheTaps) {
     Engine::shared().GetWindow().Resize(1300, 1600);
     m_driver.Frames(2);
@@ -136,6 +152,81 @@ TEST_F(Showcase, AResizedWindowKeepsTheLayoutTheSortingAndTheTaps) {
 
     m_driver.Tap({225, 475});
     EXPECT_TRUE(m_driver.Sees("알림"));
+}
+
+/// The showcase in a window of the display that DISPLAY names, which the window system resizes and clicks in. Runs only
+/// when SEOGA_DISPLAY_TESTS is set, as .ci/run does under xvfb-run, so that a run on a desktop opens no windows.
+class ShowcaseOnADisplay : public EngineTest {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY") || !std::getenv("SEOGA_DISPLAY_TESTS"))
+            GTEST_SKIP() << "needs SEOGA_DISPLAY_TESTS and a display, such as one of xvfb-run";
+        m_options.bHeadless = false;
+        Restart();
+        Engine::shared().SetDrawing(true);
+        m_root = Show(kShowcase);
+    }
+
+    /// Runs xdotool with the window's id in place of {}, and gives what it printed.
+    static std::string Xdotool(const std::string& a_strArguments) {
+        std::string command = "timeout 10 xdotool " + a_strArguments + " 2>&1";
+        if (const std::size_t at = command.find("{}"); at != std::string::npos)
+            command.replace(at, 2, std::to_string(WindowId()));
+        std::string printed;
+        if (FILE* pipe = popen(command.c_str(), "r")) {
+            for (char buffer[256]; std::fgets(buffer, sizeof buffer, pipe);) printed += buffer;
+            pclose(pipe);
+        }
+        return printed;
+    }
+
+    static long WindowId() {
+        static const long id =
+            std::stol("0" + Xdotool("search --sync --onlyvisible --pid " + std::to_string(getpid()) + " | head -1"));
+        return id;
+    }
+
+    /// Frames on the virtual clock while the window system does its part in real time.
+    void RunUntil(const std::function<bool()>& a_condition) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!a_condition() && std::chrono::steady_clock::now() < end) {
+            m_driver.Frames();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        m_driver.Frames();
+    }
+
+    /// Where the window system sees a control, in the window's pixels.
+    static Vec2 WindowSpotOf(std::string_view a_strName, Vec2 a_vtWindowSize) {
+        for (const SeenControl& control : Survey::Controls()) {
+            if (!control.AnswersTo(a_strName) || !control.vtSpot) continue;
+            const Vec2 viewport = Engine::shared().GetWindow().ViewportSize();
+            return (a_vtWindowSize - viewport) / 2.0f + *control.vtSpot * (viewport.x / Engine::kDesignWidth);
+        }
+        throw std::runtime_error("no such control");
+    }
+
+    Ref<Node> m_root;
+};
+
+TEST_F(ShowcaseOnADisplay, FollowsTheWindowSystemsResizeAndClicks) {
+    ASSERT_GT(WindowId(), 0);
+    EXPECT_EQ(seoga::Run(m_driver, "tap Name\ntype 김하늘\ndrag 225 680 225 480\nwait 1\n"), "");
+    Shot("display");
+
+    constexpr Vec2 kResized{700, 900};
+    Xdotool("windowsize {} 700 900");
+    RunUntil([] { return Engine::shared().GetWindow().ViewportSize() == Vec2(506, 900); });
+    ASSERT_EQ(Engine::shared().GetWindow().ViewportSize(), Vec2(506, 900)) << "the largest 9:16 part of the window";
+    Shot("display-resized");
+    EXPECT_EQ(Engine::shared().Capture().nWidth, 506);
+
+    const Ref<Toggle> toggle = m_root->Find<Toggle>("Switch");
+    const Vec2 spot = WindowSpotOf("Switch", kResized);
+    Xdotool("mousemove --window {} " + std::to_string(int(spot.x)) + " " + std::to_string(int(spot.y)) + " click 1");
+    RunUntil([&] { return toggle->IsOn(); });
+    EXPECT_TRUE(toggle->IsOn()) << "a click lands where the control is drawn";
+    EXPECT_EQ(m_root->Find<InputField>("Name")->GetText(), "김하늘");
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
 #include "platform/Utf8.h"
 #include "support/EngineTest.h"
@@ -31,6 +32,30 @@ TEST_F(TextLayoutTest, BreaksBetweenWordsAndReadsOnlyItsOwnTags) {
         {"가\xFF", "가\uFFFD"},
     };
     for (const auto& [text, lines] : cases) EXPECT_EQ(Wrapped(text), lines);
+}
+
+TEST_F(TextLayoutTest, TypingShowsTheFirstCharactersOfTheWholeLayoutAndCountsNoTags) {
+    const Ref<Text> text =
+        Show(R"(<Canvas name="Box"><Text name="Line" size="300 400" fontSize="40"/></Canvas>)")->Find<Text>("Line");
+    text->SetText("그는 <color=rose><b>붉은</b> 우산</color>을 펼쳤다. 빗소리가 점점 커졌다.");
+    const Vec2 end = text->CaretPosition(text->CharacterCount());
+    EXPECT_EQ(text->CharacterCount(), 27);
+
+    text->Reveal(14);
+    m_driver.Frames();
+    Shot("typing");
+    text->Reveal(7);
+    EXPECT_EQ(text->ShownText(), "그는 붉은 우");
+    EXPECT_EQ(text->CaretPosition(text->CharacterCount()), end) << "the layout is that of the whole text";
+    m_driver.Frames();
+    EXPECT_TRUE(m_driver.Sees("그는 붉은 우"));
+    EXPECT_FALSE(m_driver.Sees("우산"));
+
+    text->RevealAll();
+    EXPECT_EQ(text->ShownText(), "그는 붉은 우산을 펼쳤다. 빗소리가 점점 커졌다.");
+    text->Reveal(3);
+    text->SetText("새 줄");
+    EXPECT_EQ(text->ShownText(), "새 줄") << "a new text shows whole";
 }
 
 }  // namespace

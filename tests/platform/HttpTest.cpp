@@ -1,4 +1,9 @@
+#include <csignal>
+#include <thread>
+
 #include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "PlatformTest.h"
@@ -37,6 +42,50 @@ TEST_F(Http, GetFollowsARedirectToALargeFileAndSkipsTheProxy) {
     EXPECT_TRUE(response.Succeeded()) << response.strError;
     EXPECT_TRUE(AsText(response.body) == file);
     EXPECT_EQ(m_server.Requests().at(0).strTarget, "/a%20b?c=d");
+}
+
+/// A port on which nothing listens now.
+int FreePort() {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t length = sizeof address;
+    bind(socket, reinterpret_cast<sockaddr*>(&address), length);
+    getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length);
+    close(socket);
+    return ntohs(address.sin_port);
+}
+
+bool Answers(int a_nPort) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    const sockaddr_in address{
+        .sin_family = AF_INET, .sin_port = htons(a_nPort), .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    const bool answers = connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    close(socket);
+    return answers;
+}
+
+TEST_F(Http, AServerThatNoAuthorityVouchesForIsRefused) {
+    const std::string key = (m_folder / "key.pem").string(), certificate = (m_folder / "certificate.pem").string();
+    ASSERT_EQ(std::system(("openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -addext "
+                           "subjectAltName=IP:127.0.0.1 -keyout " +
+                           key + " -out " + certificate + " 2>/dev/null")
+                              .c_str()),
+              0);
+    const int port = FreePort();
+    const std::string accept = "127.0.0.1:" + std::to_string(port);
+    const pid_t server = fork();
+    if (server == 0) {
+        execlp("openssl", "openssl", "s_server", "-quiet", "-www", "-accept", accept.c_str(), "-cert",
+               certificate.c_str(), "-key", key.c_str(), nullptr);
+        _exit(127);
+    }
+    for (int i = 0; i < 500 && !Answers(port); ++i) std::this_thread::sleep_for(10ms);
+
+    const HttpResponse response = Get("https://" + accept + "/");
+    kill(server, SIGTERM);
+    waitpid(server, nullptr, 0);
+    EXPECT_FALSE(response.Succeeded());
+    EXPECT_THAT(response.strError, testing::HasSubstr("certificate"));
 }
 
 TEST_F(Http, AFailedGetHasNoBody) {

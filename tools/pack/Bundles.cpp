@@ -4,6 +4,7 @@
 
 #include "common/Database.h"
 #include "pack/Sheets.h"
+#include "pack/StoryScenes.h"
 #include "pack/Zip.h"
 
 namespace seoga::pack {
@@ -51,8 +52,10 @@ Bundles::Bundles(const fs::path& a_folder, const PictureStudio& a_studio) {
 void Bundles::AddFile(const fs::path& a_file) {
     const fs::path type = a_file.extension();
     if (type == ".csv") {
-        for (const Sheet& sheet : ReadSheets(a_file))
+        for (const Sheet& sheet : ReadSheets(a_file)) {
+            CheckStoryScene(sheet);
             AddAsset(sheet.place, sheet.strName + ".txt", ToBytes(sheet.strText));
+        }
     } else if (type == ".txt") {
         AddAsset(a_file, a_file.filename(), ReadSource(a_file));
     } else if (type == ".ogg" || type == ".mp3") {

@@ -47,6 +47,7 @@ std::vector<Sheet> ReadSheets(const fs::path& a_file) {
             cells = cells.subspan(1);
         }
         sheets.back().strText += RowText(row.place, cells);
+        sheets.back().ltRows.push_back({row.place, {cells.begin(), cells.end()}});
     }
     return sheets;
 }

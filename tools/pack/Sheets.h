@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pack/Source.h"
+#include "pack/Csv.h"
 
 namespace seoga::pack {
 
@@ -9,6 +9,8 @@ struct Sheet {
     Place place;
     std::string strName;
     std::string strText;
+    /// Its rows, without the column that names the sheet.
+    std::vector<CsvRow> ltRows;
 };
 
 /// "X.csv" is the one sheet X. In "X.sheets.csv" a first column names the sheet of each row.

@@ -100,6 +100,7 @@ bool Animator::Play(std::string_view a_strState) {
     const auto state = std::ranges::find(m_ltStates, a_strState, &State::strName);
     if (state == m_ltStates.end()) return false;
     m_pState = &*state;
+    ++m_lPlayCount;
     m_fTime = 0;
     m_bPlaying = m_bJustStarted = true;
     if (IsEnabled()) Pose();
@@ -125,9 +126,10 @@ void Animator::OnUpdate() {
     }
     Pose();
 
-    // Last, since a cue may play another state.
+    // Last, since a cue may play another state, which ends this one's cues.
+    const std::uint64_t played = m_lPlayCount;
     for (const Cue& cue : state.ltCues)
-        if (cue.fTime > from && cue.fTime <= to) cue.event.Invoke();
+        if (cue.fTime > from && cue.fTime <= to && m_lPlayCount == played) cue.event.Invoke();
 }
 
 void Animator::Pose() const {

@@ -7,7 +7,8 @@ namespace seoga {
 
 class ElementReader;
 
-/// Plays one of the named keyframe animations that its template holds. Disabling it pauses it.
+/// Plays one of the named keyframe animations that its template holds. While it is disabled nothing moves; switched on
+/// again, it begins its first state anew, unless a state was played while it was off.
 class Animator : public Component {
 public:
     /// Starts the state from its beginning, and shows that at once when enabled. False when there is no such state.
@@ -57,6 +58,7 @@ private:
 
     const State* m_pState = nullptr;
     float m_fTime = 0;
+    std::uint64_t m_lPlayCount = 0;
     bool m_bPlaying = false;
     bool m_bJustStarted = false;
 };

@@ -13,6 +13,7 @@ public:
     /// Emits no more; the particles that are out live on.
     void Stop() { m_bEmitting = false; }
     bool IsPlaying() const { return m_bEmitting || !m_ltParticles.empty(); }
+    int ParticleCount() const { return int(m_ltParticles.size()); }
 
 protected:
     void OnEnable() override { Play(); }

@@ -19,7 +19,8 @@ struct Press {
     Ref<Node> pressed;
     /// Where the search for a drag's handler starts.
     Ref<Node> hit;
-    Ref<PointerHandler> dragged;
+    /// The handlers of one node that took up the press as a drag.
+    std::vector<Ref<PointerHandler>> ltDragged;
     Vec2 vtStart{};
 };
 
@@ -55,28 +56,33 @@ void BeginPress(Press& a_press, Vec2 a_vtPosition) {
 void MovePress(Press& a_press, Vec2 a_vtPosition) {
     const Vec2 moved = a_vtPosition - a_press.vtStart;
     if (a_press.hit && std::hypot(moved.x, moved.y) > kDragThreshold * Camera::ScreenSize().x) {
-        a_press.dragged = FindUpwards(a_press.hit, [&](const PointerHandler& a_handler) {
+        const auto accepts = [&](const PointerHandler& a_handler) {
             return a_handler.IsLive() && a_handler.AcceptsDrag(moved);
-        });
-        if (a_press.dragged) {
+        };
+        if (const Ref<PointerHandler> nearest = FindUpwards(a_press.hit, accepts)) {
             a_press.hit = nullptr;
-            if (a_press.pressed != &a_press.dragged->GetNode())
+            for (const Ref<PointerHandler>& handler : nearest->GetNode().GetComponents<PointerHandler>())
+                if (accepts(*handler)) a_press.ltDragged.push_back(handler);
+            if (a_press.pressed != &nearest->GetNode())
                 Tell(std::exchange(a_press.pressed, nullptr), &PointerHandler::OnPointerUp, a_vtPosition);
-            a_press.dragged->OnBeginDrag(a_press.vtStart);
+            for (const Ref<PointerHandler>& handler : a_press.ltDragged)
+                if (handler->IsLive()) Contain("Drag", [&] { handler->OnBeginDrag(a_press.vtStart); });
         }
     }
-    if (a_press.dragged && a_press.dragged->IsLive()) a_press.dragged->OnDrag(a_vtPosition);
+    for (const Ref<PointerHandler>& handler : a_press.ltDragged)
+        if (handler && handler->IsLive()) Contain("Drag", [&] { handler->OnDrag(a_vtPosition); });
 }
 
 void EndPress(Press& a_press, Vec2 a_vtPosition) {
     const Ref<Node> pressed = std::exchange(a_press.pressed, nullptr);
-    const Ref<PointerHandler> dragged = std::exchange(a_press.dragged, nullptr);
-    const bool isClick = pressed && !dragged && HandlerAt(a_vtPosition) == pressed.Get();
+    const std::vector<Ref<PointerHandler>> dragged = std::exchange(a_press.ltDragged, {});
+    const bool isClick = pressed && dragged.empty() && HandlerAt(a_vtPosition) == pressed.Get();
     a_press.hit = nullptr;
 
     Tell(pressed, &PointerHandler::OnPointerUp, a_vtPosition);
     if (isClick) Tell(pressed, &PointerHandler::OnClick);
-    if (dragged.GetIfAlive()) dragged->OnEndDrag();
+    for (const Ref<PointerHandler>& handler : dragged)
+        if (handler.GetIfAlive()) Contain("Drag", [&] { handler->OnEndDrag(); });
 }
 
 void DispatchEvent(const InputEvent& a_event) {

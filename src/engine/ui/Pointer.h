@@ -19,7 +19,8 @@ public:
     /// The press ended on the node.
     virtual void OnClick() {}
 
-    /// A press that moves this way becomes a drag of the nearest handler that accepts it.
+    /// A press that moves this way becomes a drag of the nearest node with a handler that accepts it, and every
+    /// handler of that node that accepts it hears the drag.
     virtual bool AcceptsDrag(Vec2) const { return false; }
     /// With the position of the press.
     virtual void OnBeginDrag(Vec2) {}

@@ -27,6 +27,8 @@ private:
     void OnCheckFad();
 
     void OnOptionBtn();
+    void OnCodeBtn();
+    void OnGiftBtn();
     void OnAdsBtn();
 
     Ref<Node> TransBannerShift;

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "story/rules/ActorLayers.h"
+#include "story/scene/StoryScene.h"
+
+namespace seoga {
+
+/// Prepares a scene's pictures and sounds ahead of the player, on workers, in the catalogue's caches: the portraits
+/// of every line when the scene starts, then the next lines' music, sounds, portraits, backgrounds and illustrations
+/// every few lines, tagged with the line up to which each is needed. Voices are never prepared. The jobs work on
+/// their own copy of the scene and share the rest with this object, so they may outlast the screen; the scene's end
+/// cancels those that still wait with Cancel. The jump skip's targets come from SkipTargetLines, not from here.
+/// Main thread only.
+class StoryPreloader {
+public:
+    static constexpr std::string_view kTag = "PRE_LOAD_RESOURCE";
+
+    /// The wardrobe is the main slot's; the window is the setting of lines to prepare ahead.
+    StoryPreloader(const StoryScene& a_scene, Wardrobe a_wardrobe, int a_nPreloadLineCount);
+
+    /// Starts the preparation of every line's portraits, up to the first gap in the numbers.
+    void PreLoadEntire();
+    /// After a line is shown: drops what only earlier lines needed and, every (window / 2 + 1) lines, prepares
+    /// the lines ahead unless the scene ends within half a window.
+    void PreLoadResource(int a_nCurLine);
+
+    /// The last line before the first gap in the numbers.
+    int SceneLastLineNum() const;
+
+    /// Removes the jobs of every preloader that have not begun.
+    static void Cancel();
+
+    /// Whether a line's look-ahead runs on that line.
+    static bool LooksAheadOn(int a_nCurLine, int a_nPreloadLineCount, int a_nSceneLastLineNum);
+
+private:
+    struct Shared;
+    std::shared_ptr<Shared> m_shared;
+};
+
+}  // namespace seoga
