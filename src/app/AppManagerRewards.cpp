@@ -101,12 +101,15 @@ int AppManager::GetMovieAdCountToday() {
     return DataManager::GetInt(PrefKey::kMovieAdTodayCount);
 }
 
+bool AppManager::IsMovieAdLimitReached() {
+    return GetMovieAdCountToday() >= GetAppData().appValue.nMovieAdMaxCountPerDay;
+}
+
 void AppManager::CallMovieAd(bool a_bRewardedVideo, bool a_bShowLoadingPopup) {
     if (!Dialogs::RequireInternet()) return;
     if (a_bRewardedVideo) {
-        const int count = GetMovieAdCountToday();
-        if (count >= GetAppData().appValue.nMovieAdMaxCountPerDay) return ShowMovieAdLimit();
-        m_nMovieAdTodayCountCur = count;
+        if (IsMovieAdLimitReached()) return ShowMovieAdLimit();
+        m_nMovieAdTodayCountCur = GetMovieAdCountToday();
         m_strMovieAdTodayDate = TodayKey();
     }
 

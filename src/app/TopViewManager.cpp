@@ -24,7 +24,7 @@ void TopViewManager::OnBakcBtn() {
 }
 
 void TopViewManager::OnPlusBtn() {
-    AppScreens::Find()->PushBuyGoldPopup();
+    if (AppScreens* screens = AppScreens::Find()) screens->PushBuyGoldPopup();
 }
 
 }  // namespace seoga

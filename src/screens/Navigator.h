@@ -32,11 +32,10 @@ public:
     virtual void PushSelectHeroView() = 0;
     virtual void PushLovePointView() = 0;
     virtual void PushEndingrewardPopup() = 0;
-    // These three push nothing until their screens are in the root's template.
+    // These two push nothing until their screens are in the root's template.
     /// The screen comes two scheduler passes later. Null plays the main save slot.
     virtual void PushGameView(std::shared_ptr<SaveDataItem> a_gameData) = 0;
     virtual void PushDateView() = 0;
-    virtual void PushBuyGoldPopup() = 0;
 
     // Rewards
     virtual void PushCouponPopup() = 0;

@@ -50,15 +50,15 @@ DESCRIBE(SuperView, HSuperView) {
     FIELD(m_objEnddingPopup);
     OPTIONAL_FIELD(m_objViewDate);
     FIELD(m_objViewPopupBuyGold);
+    FIELD(m_objViewPackagePopup);
+    FIELD(m_objViewPromotionPopup);
+    FIELD(m_objViewPopupPostTwitter);
 
     // Rewards
     FIELD(m_objViewPopupCoupon);
     FIELD(m_objGift);
     FIELD(m_obgAttPopup);
     FIELD(m_objMission);
-    FIELD(m_objViewPackagePopup);
-    FIELD(m_objViewPromotionPopup);
-    FIELD(m_objViewPopupPostTwitter);
 }
 
 // Start and home
@@ -141,7 +141,7 @@ void SuperView::AddIllust(int a_nResNo) {
     if (AppManager::current) AppManager::current->AddIllust(a_nResNo);
 }
 
-// Rewards
+// Shops
 
 void SuperView::UpdateBuyGoldView() {
     if (UIBuyGoldPopup::current) UIBuyGoldPopup::current->UpdateView();

@@ -24,11 +24,11 @@ protected:
         if (a_bEvents) TapWhenReady("OnBtnTab(1)");
     }
     void TapRow(Row a_row) { TapWhenReady("OnBtnEventItem", a_row); }
-    std::string RowReward(Row a_row) {
+    std::vector<Ref<Node>> Rows() {
         m_driver.Frames();
-        const auto rows = UIBuyGoldPopup::current->GetNode().Find("Panel/EventPanel/Window/List/Content")->Children();
-        return rows.at(a_row - 1)->Find<Text>("RewardGold")->GetText();
+        return UIBuyGoldPopup::current->GetNode().Find("Panel/EventPanel/Window/List/Content")->Children();
     }
+    std::string RowReward(Row a_row) { return Rows().at(a_row - 1)->Find<Text>("RewardGold")->GetText(); }
     std::vector<std::string> Popups() const { return Application::PopupNames(); }
 
     /// The main screen, under the popups, shows the balance of the service's books.
@@ -67,6 +67,7 @@ TEST_F(Shops, OfferwallsAndVideosUpToTheDailyLimitPay) {
     }
     ExpectGoldOnScreenIsTheServices();
     EXPECT_EQ(RowReward(kVideo), "") << "done for today";
+    Shot("gold-shop-done");
     TapRow(kVideo);
     AnswerAlert("하루에 2번까지");
 
@@ -93,8 +94,8 @@ TEST_F(Shops, ADelayedClaimPaysTheEventTappedAlsoAfterAnotherTapAndTheShopsClosi
     ExpectGoldOnScreenIsTheServices();
 
     OpenGoldShop(true);
-    EXPECT_FALSE(m_driver.Sees("서가 소식 읽기")) << "a link pays once, and then leaves the list";
-    EXPECT_TRUE(m_driver.Sees("카카오스토리에 공유하기")) << "a fixed event stays, drawn as done";
+    EXPECT_THAT(Rows(), SizeIs(kInstall - 1)) << "a link pays once, and then leaves the list";
+    EXPECT_EQ(RowReward(Row(kKakaoStory - 1)), "") << "a fixed event stays, drawn as done";
     Settle();
 }
 
@@ -119,7 +120,7 @@ TEST_F(Shops, AnInstallNeedsAGoogleUserAndPaysOnceTheAppIsInstalled) {
     AnswerAlert("이벤트 보상으로 300골드를");
     EXPECT_EQ(ServerUser().nGold, gold + 300);
     ExpectGoldOnScreenIsTheServices();
-    EXPECT_FALSE(m_driver.Sees("「구름 우체국」 설치하기")) << "not fixed, so it leaves the list";
+    EXPECT_THAT(Rows(), SizeIs(kInstall - 1)) << "not fixed, so it leaves the list";
 }
 
 TEST_F(Shops, TheListLeavesOutThisAppsOwnInstallWhoseBadgeStillCounts) {
@@ -127,7 +128,7 @@ TEST_F(Shops, TheListLeavesOutThisAppsOwnInstallWhoseBadgeStillCounts) {
     GetAppData().appValue.strAppPackageName = "example.seoga.cloudpost";
     GetAppData().user.nUserAcntType = UserData::ACCOUNT_TYPE_GOOGLE;
     OpenGoldShop(true);
-    EXPECT_FALSE(m_driver.Sees("「구름 우체국」 설치하기"));
+    EXPECT_THAT(Rows(), SizeIs(kInstall - 1));
     EXPECT_TRUE(UIBuyGoldPopup::current->GetNode().Find("Panel/Tabs/Events/Badge")->IsActive());
 }
 
@@ -201,6 +202,7 @@ TEST_F(Shops, APackageIsBoughtOnceAndOnlyWithEnoughGold) {
     Navigator::shared().PushPackagePopup(0);
     m_driver.Wait(1);
     EXPECT_FALSE(m_driver.CanTap("OnBtnBuy(0)")) << "owned";
+    Shot("packages-owned");
     UIPackagePopup::current->OnBtnBuy(0);
     AnswerAlertKey("BUY_ITEM_102");
     UIPackagePopup::current->OnBtnBuy(UIPackagePopup::kOfferCount);
@@ -242,7 +244,9 @@ TEST_F(Shops, APromotionShowsUntilItsTweetOrPurchaseHasSucceeded) {
     }
 
     Navigator::shared().PushPromotionPopup(1);
-    TapWhenReady("구매하기");
+    m_driver.Wait(1);
+    Shot("promotion-sale");
+    TapWhenReady("500골드로 구매");
     AnswerAlertKey("BUY_CONFIRM_MESSAGE");
     AnswerAlertKey("BUY_ITEM_SUCCESS");
     AnswerAlertKey("BUY_ITEM_SUCCESS");

@@ -1,15 +1,9 @@
 #include "screens/shop/ChargeEvents.h"
 
-#include "app/AppManager.h"
 #include "core/HString.h"
-#include "data/DataManager.h"
+#include "data/user/UserData.h"
 
 namespace seoga::ChargeEvents {
-
-bool VideosUsedUpToday() {
-    const int watched = AppManager::current ? AppManager::current->GetMovieAdCountToday() : 0;
-    return watched >= GetAppData().appValue.nMovieAdMaxCountPerDay;
-}
 
 RecordList<AppEventItem> Listed(const RecordList<AppEventItem>& a_ltEvents, const UserData& a_user,
                                 std::string_view a_strOwnPackage) {

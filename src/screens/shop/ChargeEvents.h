@@ -25,9 +25,6 @@ inline constexpr int kInstall = 20;
 inline constexpr int kVideo = 60;
 }  // namespace Type
 
-/// Whether today's rewarded videos have reached the daily limit of the settings.
-bool VideosUsedUpToday();
-
 /// In the launch answer's order: those the user has not had yet, and the fixed ones; never the install of this app.
 RecordList<AppEventItem> Listed(const RecordList<AppEventItem>& a_ltEvents, const UserData& a_user,
                                 std::string_view a_strOwnPackage);

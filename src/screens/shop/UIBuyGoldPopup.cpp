@@ -45,8 +45,8 @@ void ClaimNow(int a_nEventNo) {
 DESCRIBE(UIBuyGoldPopup, HPopup) {
     FIELD(Item);
     FIELD(Scroll);
-    FIELD(TabBtnSprs);
-    FIELD(Tabs);
+    OPTIONAL_FIELD(TabBtnSprs);
+    OPTIONAL_FIELD(Tabs);
     FIELD(Freeobj);
     FIELD(Eventobj);
     FIELD(m_objFreeBtns);
@@ -105,7 +105,7 @@ void UIBuyGoldPopup::SetEventList() {
     // When the user record is read again first, these rows show the list as it stood.
     RefreshEventList();
     Scroll->DestroyChildren();
-    const bool videosUsedUp = ChargeEvents::VideosUsedUpToday();
+    const bool videosUsedUp = AppManager::current->IsMovieAdLimitReached();
     for (const auto& event : m_ltAppEventItems) AddRow(event, videosUsedUp);
 }
 

@@ -30,8 +30,8 @@ std::shared_ptr<const PromotionPopupItem> OfferRecord(int a_nItemIndex) {
 
 DESCRIBE(UIPackagePopup, HPopup) {
     OPTIONAL_FIELD(Tabs);
-    FIELD(TabBG);
-    FIELD(TabText);
+    OPTIONAL_FIELD(TabBG);
+    OPTIONAL_FIELD(TabText);
     FIELD(PackageObj);
     FIELD(VoiceObj);
     FIELD(GoldText);

@@ -50,8 +50,10 @@ void UIPromotionPopup::ShowRecord() {
     if (const auto event = ResManager::shared().GetGoldEventItem(Promotions::EventNo(item)); event && info.empty())
         info = TagText::Text(event->strExtra, "text");
     m_textInfo->SetText(std::move(info));
-    const bool isSale = item.action == PromotionPopupItemAction::BUY_ITEM_GOLD;
-    m_textBuy->SetText(Language::GetString(isSale ? "PROMOTION_POPUP_BUY" : "PROMOTION_POPUP_GO"));
+    const std::string price = HString::ToMoneyString(TagText::Int(item.strExtra, "price"));
+    m_textBuy->SetText(item.action == PromotionPopupItemAction::BUY_ITEM_GOLD
+                           ? Dialogs::Text("PROMOTION_POPUP_BUY", {{"[GOLD_AMT]", price}})
+                           : Language::GetString("PROMOTION_POPUP_GO"));
 }
 
 void UIPromotionPopup::OnBtnBuy() {
