@@ -25,7 +25,7 @@ class SmallScreens : public AppTest {
 protected:
     /// A popup over the main screen that holds a pager of those pages, with its dots, bound to those records.
     Ref<HPageView> ShowPager(std::string_view a_strPage, std::string_view a_strTitle, float a_fPageHeight,
-                             std::vector<ListData> a_ltPages) {
+                             std::vector<ListData> a_ltPages, bool a_bSettle = true) {
         const std::string height = std::to_string(int(a_fPageHeight));
         Template::Define("pager", fmt::format(R"(
             <HPopup name="Pager">
@@ -45,7 +45,7 @@ protected:
         pager->ltItemList = std::move(a_ltPages);
         pager->InitPageView(0);
         HSuperView::shared().PushPopup(popup);
-        m_driver.Wait(kSettleSeconds);
+        if (a_bSettle) m_driver.Wait(kSettleSeconds);
         return pager;
     }
 };
@@ -203,6 +203,32 @@ TEST_F(SmallScreens, AnEventCardPageShowsThePictureAtItsAddressAndIgnoresAnEmpty
     m_driver.Wait(kSettleSeconds);
     EXPECT_EQ(page()->CardUrl(), missing);
     Shot("event-card-missing");
+}
+
+TEST_F(SmallScreens, AnIntroOrACardPageClosedBeforeItsAnswersComeIsLeftAlone) {
+    StartAsGuest();
+    HSuperView& stacks = HSuperView::shared();
+
+    // The intro goes before its fade, its voice and its ten seconds are over: none of them pushes the login screen.
+    stacks.PopViewAll(true);
+    const Ref<HView> intro = Template("start/UIIntro").Instantiate<HView>();
+    stacks.PushView(intro);
+    m_driver.Wait(0.5f);
+    stacks.PopView(intro, true);
+    Navigator::shared().PushMainView();
+
+    // The card's picture arrives after its page is gone.
+    const std::shared_ptr<AppEventItem> event = ResManager::shared().GetAppEventItem(5001);
+    ASSERT_TRUE(event);
+    const Ref<HPageView> pager = ShowPager("heroes/EventCardPage", "이벤트", 720,
+                                           {ListData(std::make_shared<std::string>(event->strIconUrl()))}, false);
+    m_driver.Frames();
+    pager->GetNode().GetComponentInParent<HPopup>()->Close();
+
+    m_driver.Wait(12);
+    EXPECT_TRUE(m_driver.IsOnTop("UIMain"));
+    EXPECT_EQ(stacks.GetViewCount(), 1);
+    EXPECT_FALSE(pager);
 }
 
 }  // namespace
