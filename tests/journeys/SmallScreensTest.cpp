@@ -1,5 +1,6 @@
 #include "app/AppManager.h"
 #include "data/DataManager.h"
+#include "data/PrefKeys.h"
 #include "data/content/ResManager.h"
 #include "data/settings/Language.h"
 #include "engine/templates/Template.h"
@@ -88,6 +89,15 @@ TEST_F(SmallScreens, TheDeveloperPopupClosesItselfAndItsSwitchStoresTheOppositeO
     AnswerAlert("처리 완료!");
     EXPECT_FALSE(DataManager::GetBool("DEV_ACTOR5_HIDDEN", true));
     EXPECT_TRUE(m_driver.Sees("다섯 번째 인물 잠금 해제"));
+
+    // Once the four illustrations that reveal him are seen, the switch offers to lock him.
+    for (const int illust : {11002, 11004, 11006, 11008}) DataManager::SetBool(PrefKey::Illust(illust), true);
+    popup->OnUpdateView();
+    m_driver.Frames();
+    EXPECT_TRUE(m_driver.Sees("다섯 번째 인물 잠금") && !m_driver.Sees("다섯 번째 인물 잠금 해제"));
+    TapWhenReady("OnBtnUnlock");
+    AnswerAlert("처리 완료!");
+    EXPECT_TRUE(DataManager::GetBool("DEV_ACTOR5_HIDDEN", false));
 
     popup->SetEnabled(true);
     m_driver.Frames(2);
