@@ -3,6 +3,7 @@
 #include "data/PrefKeys.h"
 #include "data/content/ResManager.h"
 #include "data/settings/Language.h"
+#include "engine/Time.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/Image.h"
 #include "journeys/AppTest.h"
@@ -110,6 +111,7 @@ TEST_F(SmallScreens, TheIntroFadesInRefusesTheBackKeyAndLeadsToTheLoginScreen) {
     HSuperView& stacks = HSuperView::shared();
     stacks.PopViewAll(true);
     stacks.PushView(Template("start/UIIntro").Instantiate<HView>());
+    const double opened = Time::Now();
     m_driver.Wait(1);
     Shot("intro");
     m_driver.Back();
@@ -118,6 +120,7 @@ TEST_F(SmallScreens, TheIntroFadesInRefusesTheBackKeyAndLeadsToTheLoginScreen) {
 
     // The voice has ended and nothing is being prepared well before the ten seconds are up.
     m_driver.Until("UILogin");
+    EXPECT_LT(Time::Now() - opened, 9);
     EXPECT_EQ(stacks.GetViewCount(), 1);
     EXPECT_THAT(m_log.Lines(Log::Level::Info), testing::Contains(testing::HasSubstr("Sprite Cache Size = ")));
 }
