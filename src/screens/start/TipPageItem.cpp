@@ -12,7 +12,9 @@ DESCRIBE(TipPageItem, HScrollListItem) {
 void TipPageItem::SetItem(std::shared_ptr<LoadSpriteItem> a_item) {
     if (!a_item) return;
     m_item = std::move(a_item);
-    StartRoutine(ShowWhenLoaded());
+    StopRoutine(m_waiting);
+    m_imgImage->SetEnabled(false);
+    m_waiting = StartRoutine(ShowWhenLoaded());
 }
 
 Routine TipPageItem::ShowWhenLoaded() {

@@ -7,7 +7,8 @@ namespace seoga {
 
 class Image;
 
-/// A page of a pager of tips, which shows its picture as soon as that has loaded.
+/// A page of a pager of tips, which shows its picture as soon as that has loaded. A page bound to another tip shows
+/// nothing until that one's picture is there.
 class TipPageItem : public HScrollListItem {
 public:
     /// Null is ignored.
@@ -21,6 +22,7 @@ private:
 
     Ref<Image> m_imgImage;
     std::shared_ptr<LoadSpriteItem> m_item;
+    RoutineId m_waiting{};
 };
 
 }  // namespace seoga

@@ -40,7 +40,9 @@ Routine UIIntro::OnIntroVoiceEnd() {
 }
 
 Routine UIIntro::FadeOutAtTheLatest() {
+    if (m_fNextTimerDelay <= 0) co_return;
     co_await Seconds(m_fNextTimerDelay);
+    m_fNextTimerDelay = 0;
     FadeOut();
 }
 
