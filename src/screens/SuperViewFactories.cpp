@@ -1,10 +1,16 @@
+#include <fmt/core.h>
+
 #include "app/AppManager.h"
 #include "core/HProcManager.h"
 #include "data/content/ResManager.h"
+#include "data/records/HeroRecords.h"
+#include "data/user/SaveDataItem.h"
 #include "engine/templates/Describe.h"
 #include "novel/reader/TqUIGame.h"
 #include "novel/reader/TqUIPopupEnding.h"
+#include "platform/Log.h"
 #include "screens/SuperView.h"
+#include "screens/heroes/UIHero.h"
 #include "screens/main/UIMain.h"
 #include "screens/popups/SmallPopups.h"
 #include "ui/dialogs/UIPopupAlert.h"
@@ -37,7 +43,9 @@ DESCRIBE(SuperView, HSuperView) {
     FIELD(m_objViewSelectHero);
     FIELD(m_objViewLovePoint);
     FIELD(m_objEnddingPopup);
-    OPTIONAL_FIELD(m_objViewDate);
+    FIELD(m_objViewHero);
+    FIELD(m_objViewDate);
+    FIELD(m_objViewpopupSubStory);
     OPTIONAL_FIELD(m_objViewPopupBuyGold);
 
     // Rewards
@@ -101,9 +109,17 @@ void SuperView::PushPopupEnding(TqNovelSerialItemPtr a_novelSerialItem, int a_nE
 
 // The story game
 
-void SuperView::PushGameView(std::shared_ptr<SaveDataItem>) {
+void SuperView::PushGameView(std::shared_ptr<SaveDataItem> a_gameData) {
+    const auto& story = a_gameData ? a_gameData->subStoryItem : nullptr;
+    Log::Info("PushGameView => {}", story ? fmt::format("side story {}", story->nResNo) : "the main slot");
     ResManager::shared().ClearCache(false);
     PushPlayerLater([this] { PushView(m_objViewGame.Instantiate<HView>()); });
+}
+
+void SuperView::PushHeroView(int a_nStartHeroIndex) {
+    const auto hero = m_objViewHero.Instantiate<UIHero>();
+    hero->SetHero(a_nStartHeroIndex - 1);
+    PushView(hero);
 }
 
 void SuperView::AddIllust(int a_nResNo) {

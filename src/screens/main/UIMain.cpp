@@ -35,6 +35,7 @@ DESCRIBE(UIMain, HView) {
     HANDLER(OnCodeBtn);
     HANDLER(OnGiftBtn);
     HANDLER(OnAdsBtn);
+    HANDLER(ShowSubStoryPopup);
 }
 
 void UIMain::OnViewCreate() {
@@ -108,6 +109,11 @@ void UIMain::OnGiftBtn() {
 
 void UIMain::OnAdsBtn() {
     Navigator::shared().PushFADPopup();
+}
+
+void UIMain::ShowSubStoryPopup() {
+    SoundManager::current->StopVoice();
+    Navigator::shared().PushSubStoryPopup();
 }
 
 }  // namespace seoga

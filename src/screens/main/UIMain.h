@@ -30,6 +30,7 @@ private:
     void OnCodeBtn();
     void OnGiftBtn();
     void OnAdsBtn();
+    void ShowSubStoryPopup();
 
     Ref<Node> TransBannerShift;
     Ref<Node> m_objCouponBtn;
