@@ -124,6 +124,13 @@ TEST_F(HeroShop, AHeroOutfitIsBoughtWornAndTakenOffAndOpensItsSideStory) {
     m_driver.Frames(2);
     EXPECT_TRUE(UIHero::current) << "the back key does nothing here";
 
+    m_driver.Tap("OnInfoBtn");
+    m_driver.Tap("OnNextBtn");
+    EXPECT_EQ(screen.Find<Image>("Info/Image")->GetSprite()->strName, "profile2");
+    Shot("hero-info");
+    m_driver.Tap("UnShowInfoPopup");
+    EXPECT_FALSE(Shows(screen, "Info"));
+
     m_driver.Tap("OnStory2Btn");
     m_driver.Frames(3);
     EXPECT_FALSE(UIHero::current);
@@ -179,6 +186,14 @@ TEST_F(HeroShop, ACoupleLookDressesBothAndItsDateIsPlayedAgain) {
     EXPECT_EQ(Game().nHeroIndex, 2);
     EXPECT_TRUE(m_log.Contains("PushGameView => the main slot"));
     m_log.Clear();
+}
+
+TEST_F(HeroShop, TheFifthHeroIsChosenOnceHisFifthSceneIsSeen) {
+    DataManager::SetBool(PrefKey::SkipScene(5, 5), true);
+    Open("UIHero", [] { Navigator::shared().PushHeroView(5); });
+    EXPECT_EQ(UIHero::current->SelectedHero(), 4);
+    EXPECT_TRUE(Opens(On(UIHero::current), "Faces/Face5/Picture"));
+    EXPECT_TRUE(m_driver.Sees("유노아"));
 }
 
 TEST_F(HeroShop, AnOutfitBoughtAfterItsScreenHasClosedIsStillWorn) {

@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "screens/Navigator.h"
 #include "ui/HSuperView.h"
+#include "screens/heroes/HeroExtras.h"
 #include "screens/heroes/HeroProfile.h"
 #include "screens/heroes/HeroShopRules.h"
 #include "story/PreviewActor.h"
@@ -64,6 +65,7 @@ DESCRIBE(UIHero, HView) {
     FIELD(CVText);
     FIELD(ItemLayer);
     FIELD(BG);
+    FIELD(HeroInfoCards);
     HANDLER(SetHero);
     HANDLER(BuyDeress);
     HANDLER(UseDress);
@@ -73,6 +75,7 @@ DESCRIBE(UIHero, HView) {
     HANDLER(TouchHero);
     HANDLER(OnbackBtn);
     HANDLER(OnPlusBtn);
+    HANDLER(OnInfoBtn);
     HANDLER(PreviewItem);
     HANDLER(UnPreviewItem);
 }
@@ -190,6 +193,11 @@ void UIHero::OnbackBtn() {
 
 void UIHero::OnPlusBtn() {
     Navigator::shared().PushBuyGoldPopup();
+}
+
+void UIHero::OnInfoBtn() {
+    HeroInfoCards->GetNode().SetActive(true);
+    HeroInfoCards->ShowInfoPopup(n_selectHero);
 }
 
 void UIHero::PreviewItem(int a_nObject) {

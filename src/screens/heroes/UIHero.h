@@ -13,6 +13,7 @@ class Image;
 class PreviewActor;
 class SpriteRenderer;
 class Text;
+class UIHeroInfo;
 struct ItemShopItem;
 struct SubStoryInfoItem;
 
@@ -33,6 +34,8 @@ public:
     void TouchHero();
     void OnbackBtn();
     void OnPlusBtn();
+    /// Opens the info cards on the shown hero's.
+    void OnInfoBtn();
     /// Shows object k of the shown hero over his portrait until UnPreviewItem.
     void PreviewItem(int a_nObject);
     void UnPreviewItem();
@@ -70,6 +73,7 @@ private:
     Ref<Text> CVText;
     Ref<SpriteRenderer> ItemLayer;
     Ref<Image> BG;
+    Ref<UIHeroInfo> HeroInfoCards;
 };
 
 /// On an outfit button of the hero screen, whose name ends in "_" and the outfit's object number: previews the object
