@@ -34,7 +34,9 @@ protected:
     }
 
     static Node& On(HView* a_pScreen) { return a_pScreen->GetNode(); }
-    static bool Shows(Node& a_screen, std::string_view a_strPath) { return a_screen.Find(a_strPath)->IsActiveInScene(); }
+    static bool Shows(Node& a_screen, std::string_view a_strPath) {
+        return a_screen.Find(a_strPath)->IsActiveInScene();
+    }
     static bool Opens(Node& a_screen, std::string_view a_strPath) {
         return a_screen.Find(a_strPath)->GetComponent<Button>()->IsInteractable();
     }
@@ -224,7 +226,8 @@ TEST_F(HeroShop, ASideStoryOpensWithItsLastDateAndPlaysOnASlotOfItsOwn) {
     m_driver.Wait(0.5f);
     Node& screen = On(UISubStoryPopup::current);
     EXPECT_TRUE(Opens(screen, "Cards/Card2"));
-    for (const char* locked : {"Cards/Card0", "Cards/Card1", "Cards/Card5"}) EXPECT_FALSE(Opens(screen, locked)) << locked;
+    for (const char* locked : {"Cards/Card0", "Cards/Card1", "Cards/Card5"})
+        EXPECT_FALSE(Opens(screen, locked)) << locked;
     EXPECT_FALSE(screen.Find("Cards/Card2/Pending"));
     Shot("side-stories");
 

@@ -33,8 +33,8 @@ TEST(PreviewObjectName, TheFifthHerosSecondObjectFollowsHisFirstOutfitAndCoupleL
         int hero, object, outfit, couple;
         const char* name;
     } cases[] = {
-        {0, 1, 1, 31001, "b_objet1"}, {3, 2, 0, 0, "e_objet2"},     {4, 1, 1, 31005, "f_objet1"},
-        {4, 2, 0, 0, "f_objet2_1"},   {4, 2, 1, 0, "f_objet2_2"},   {4, 2, 0, 31005, "f_objet2_3"},
+        {0, 1, 1, 31001, "b_objet1"},   {3, 2, 0, 0, "e_objet2"},   {4, 1, 1, 31005, "f_objet1"},
+        {4, 2, 0, 0, "f_objet2_1"},     {4, 2, 1, 0, "f_objet2_2"}, {4, 2, 0, 31005, "f_objet2_3"},
         {4, 2, 1, 31005, "f_objet2_4"},
     };
     for (const auto& c : cases) {
@@ -67,6 +67,9 @@ TEST(SideStoryButton, AHerosOpensWithHisLastDateAndTheHeroinesWithAllOfThem) {
     EXPECT_EQ(SideStoryButton::RecordNo(0), 20006);
     EXPECT_EQ(SideStoryButton::RecordNo(3), 20003);
     EXPECT_EQ(SideStoryButton::PanelText(0, "하윤"), "하윤의 마법지팡이를\n사용하시겠습니까?");
+    EXPECT_EQ(SideStoryButton::PanelText(HeroProfile("차은유/21세/a/b/c/d/오르골")),
+              "차은유의 오르골\n사용하시겠습니까?");
+    EXPECT_EQ(SideStoryButton::PanelText(HeroProfile("차은유/21세")), "차은유의 선물을\n사용하시겠습니까?");
 }
 
 TEST(WearCoupleLook, DressesTheHeroAndTheHeroineAndUndressesBoth) {

@@ -21,8 +21,9 @@ constexpr int kChangingObject = 2;
 
 template <class T>
 std::shared_ptr<const T> LastOf(const RecordList<T>& a_ltItems, int a_nResNo) {
-    const auto found = std::ranges::find_if(a_ltItems.rbegin(), a_ltItems.rend(),
-                                            [&](const auto& a_pItem) { return a_pItem && a_pItem->nResNo == a_nResNo; });
+    const auto found = std::ranges::find_if(a_ltItems.rbegin(), a_ltItems.rend(), [&](const auto& a_pItem) {
+        return a_pItem && a_pItem->nResNo == a_nResNo;
+    });
     return found == a_ltItems.rend() ? nullptr : *found;
 }
 
@@ -69,8 +70,13 @@ int RecordNo(int a_nButton) {
 
 std::string PanelText(int a_nButton, const std::string& a_strPlayerName) {
     if (a_nButton == 0) return a_strPlayerName + "의 마법지팡이를\n사용하시겠습니까?";
-    const HeroProfile profile = HeroProfile::Of(a_nButton);
-    return profile[HeroProfile::kName] + "의 " + profile[HeroProfile::kKeepsake] + "\n사용하시겠습니까?";
+    return PanelText(HeroProfile::Of(a_nButton));
+}
+
+std::string PanelText(const HeroProfile& a_profile) {
+    // The same word as the ending reward's for a profile that names no keepsake.
+    const std::string& keepsake = a_profile[HeroProfile::kKeepsake];
+    return a_profile[HeroProfile::kName] + "의 " + (keepsake.empty() ? "선물을" : keepsake) + "\n사용하시겠습니까?";
 }
 
 }  // namespace SideStoryButton

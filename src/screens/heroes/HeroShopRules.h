@@ -8,6 +8,7 @@
 
 namespace seoga {
 
+class HeroProfile;
 class SaveDataItem;
 class UserData;
 struct HeroInfo;
@@ -32,6 +33,8 @@ bool IsOpen(const UserData& a_user, int a_nButton, int a_nButtonCount);
 int RecordNo(int a_nButton);
 /// Asks whether to use the keepsake that opens the story.
 std::string PanelText(int a_nButton, const std::string& a_strPlayerName);
+/// A hero's, from his profile.
+std::string PanelText(const HeroProfile& a_profile);
 }  // namespace SideStoryButton
 
 /// Puts on or takes off the hero's outfit of that slot (0 or 1).

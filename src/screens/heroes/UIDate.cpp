@@ -14,9 +14,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "screens/Navigator.h"
-#include "ui/HSuperView.h"
 #include "screens/heroes/HeroShopRules.h"
+#include "screens/heroes/Unlock.h"
 #include "story/PreviewActor.h"
+#include "ui/HSuperView.h"
 
 namespace seoga {
 namespace {
@@ -25,16 +26,6 @@ constexpr Color kUnselected{0.55f, 0.55f, 0.55f, 1};
 constexpr int kBackgroundUseLine = 1;
 constexpr int kPreviewUseLine = 0;
 constexpr std::string_view kScreenName = "UIDate(Clone)";
-
-void SetShown(const Ref<Node>& a_node, bool a_bShown) {
-    if (a_node) a_node->SetActive(a_bShown);
-}
-
-void SetInteractable(const Ref<Node>& a_node, bool a_bInteractable) {
-    if (!a_node) return;
-    if (const Ref<Button> button = a_node->GetComponent<Button>()) button->SetInteractable(a_bInteractable);
-    if (const Ref<Node> lock = a_node->Find("Lock")) lock->SetActive(!a_bInteractable);
-}
 
 std::string CoupleBodyName(int a_nHero, int a_nPreview) {
     return a_nPreview == 0 ? fmt::format("a_body{}", a_nHero + 4) : fmt::format("{}_body1", char('b' + a_nHero));
@@ -90,14 +81,14 @@ void UIDate::SetHero(int a_num) {
     const bool owned = currentItem && user.HasItem(currentItem->nResNo);
     const bool worn = m_appData->game.HeroInfos[a_num].nHeroclothe != ItemNo::kNone;
     SetShown(BuyBtn, !owned);
-    SetInteractable(BuyBtn, currentItem != nullptr);
+    SetUnlocked(BuyBtn, currentItem != nullptr);
     if (const Ref<Text> price = BuyBtn->GetComponentInChildren<Text>())
         price->SetText(currentItem ? HString::ToItoa(currentItem->nPrice) : "");
     SetShown(WearBtn, owned && !worn);
     SetShown(UnWearBtn, owned && worn);
 
     for (int date = 0; date < std::min<int>(kDateCount, std::ssize(DateBtns)); ++date)
-        SetInteractable(DateBtns[date], IsDateOpen(user, a_num, date));
+        SetUnlocked(DateBtns[date], IsDateOpen(user, a_num, date));
 }
 
 void UIDate::PlayDate(int a_nDate) {

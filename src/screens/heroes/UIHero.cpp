@@ -4,7 +4,6 @@
 
 #include "core/HString.h"
 #include "data/DataManager.h"
-#include "data/DataManager.h"
 #include "data/PrefKeys.h"
 #include "data/content/ResManager.h"
 #include "data/records/HeroRecords.h"
@@ -16,11 +15,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "screens/Navigator.h"
-#include "ui/HSuperView.h"
 #include "screens/heroes/HeroExtras.h"
 #include "screens/heroes/HeroProfile.h"
 #include "screens/heroes/HeroShopRules.h"
+#include "screens/heroes/Unlock.h"
 #include "story/PreviewActor.h"
+#include "ui/HSuperView.h"
 
 namespace seoga {
 namespace {
@@ -31,16 +31,6 @@ constexpr int kChangingObject = 2;
 constexpr int kBackgroundUseLine = 1;
 constexpr int kPreviewUseLine = 0;
 constexpr std::string_view kScreenName = "UIHero(Clone)";
-
-void SetShown(const Ref<Node>& a_node, bool a_bShown) {
-    if (a_node) a_node->SetActive(a_bShown);
-}
-
-void SetInteractable(const Ref<Node>& a_node, bool a_bInteractable) {
-    if (!a_node) return;
-    if (const Ref<Button> button = a_node->GetComponent<Button>()) button->SetInteractable(a_bInteractable);
-    if (const Ref<Node> lock = a_node->Find("Lock")) lock->SetActive(!a_bInteractable);
-}
 
 template <class T>
 const T* At(const std::vector<T>& a_list, int a_nIndex) {
@@ -104,8 +94,7 @@ void UIHero::SetHero(int a_num) {
 
     // Once known, the fifth hero's button stays as the template has it.
     if (!DataManager::GetBool(PrefKey::SkipScene(kHiddenHero + 1, 5)) && std::ssize(SelectBtns) > kHiddenHero)
-        if (const Ref<Button> button = SelectBtns[kHiddenHero]->GetNode().GetComponent<Button>())
-            button->SetInteractable(false);
+        SetUnlocked(Ref<Node>(&SelectBtns[kHiddenHero]->GetNode()), false);
 }
 
 void UIHero::ShowProfile() {
@@ -132,10 +121,10 @@ void UIHero::ShowOutfit(int a_nSlot) {
     const bool owned = record && m_appData->user.HasItem(record->nResNo);
     const bool worn = m_appData->game.HeroInfos[n_selectHero].nHeroItem[a_nSlot] != 0;
 
-    if (story) SetInteractable(*story, owned);
+    if (story) SetUnlocked(*story, owned);
     if (buy) {
         SetShown(*buy, !owned);
-        SetInteractable(*buy, record != nullptr);
+        SetUnlocked(*buy, record != nullptr);
         if (const Ref<Text> price = (*buy)->GetComponentInChildren<Text>())
             price->SetText(record ? HString::ToItoa(record->nPrice) : "");
     }

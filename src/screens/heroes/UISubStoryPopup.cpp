@@ -13,8 +13,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "screens/Navigator.h"
-#include "ui/HSuperView.h"
 #include "screens/heroes/HeroShopRules.h"
+#include "screens/heroes/Unlock.h"
+#include "ui/HSuperView.h"
 
 namespace seoga {
 namespace {
@@ -52,8 +53,7 @@ void UISubStoryPopup::SetItemList() {
     for (int i = 0; i < count; ++i) {
         Node& button = *SubStoryBtns[i];
         const bool open = SideStoryButton::IsOpen(m_appData->user, i, count);
-        if (const Ref<Button> control = button.GetComponent<Button>()) control->SetInteractable(open);
-        if (const Ref<Node> lock = button.Find("Lock")) lock->SetActive(!open);
+        SetUnlocked(SubStoryBtns[i], open);
         // Removed once, not on every rebuild, which would take the button's own parts one by one.
         if (const Ref<Node> first = button.Child(0); first && first->Name() == kPending) first->Destroy();
     }
@@ -99,16 +99,18 @@ void UISubStoryPopup::BuySubStory(std::shared_ptr<const SubStoryInfoItem> a_item
     if (a_item->nHeroNo == kHiddenHero && AppManager::current->IsActor5Hidden())
         return Dialogs::AlertKey("HERO_5_LOCK");
     Dialogs::ConfirmKey("BUY_CONFIRM_MESSAGE", Guard(this, [this, a_item] {
-        if (!AppManager::current) return;
-        const auto onBought = [this, a_item](int a_nRcode, const std::string&) {
-            if (!ResultCode::Buy::IsOwned(a_nRcode)) return;
-            SoundManager::current->PlaySubStoryEffect();
-            SetItemList();
-            HProcManager::RunOnMainThread(Guard(this, [this, a_item] { SelectSubStory(a_item); }), kPlayAfterPurchase);
-        };
-        // Once bought it is the user's, whether or not this screen is still there to play it.
-        AppManager::current->BuyItem(a_item->nResNo, Currency::Gold, Guard(this, onBought), true, false);
-    }));
+                            if (!AppManager::current) return;
+                            const auto onBought = [this, a_item](int a_nRcode, const std::string&) {
+                                if (!ResultCode::Buy::IsOwned(a_nRcode)) return;
+                                SoundManager::current->PlaySubStoryEffect();
+                                SetItemList();
+                                HProcManager::RunOnMainThread(Guard(this, [this, a_item] { SelectSubStory(a_item); }),
+                                                              kPlayAfterPurchase);
+                            };
+                            // Once bought it is the user's, whether or not this screen is still there to play it.
+                            AppManager::current->BuyItem(a_item->nResNo, Currency::Gold, Guard(this, onBought), true,
+                                                         false);
+                        }));
 }
 
 void UISubStoryPopup::OnPopupClosed() {
