@@ -198,6 +198,30 @@ TEST_F(HeroShop, TheFifthHeroIsChosenOnceHisFifthSceneIsSeen) {
     EXPECT_TRUE(m_driver.Sees("유노아"));
 }
 
+TEST_F(HeroShop, OutfitsThatTheCatalogueLacksAreLockedAndNoOtherHerosAreSoldInTheirPlace) {
+    ResManager::shared().ParsingResInfo("<dressshopitems><item>32001`10`1`은테 안경`200</item></dressshopitems>");
+    Open("UIHero", [] { Navigator::shared().PushHeroView(1); });
+    Node& hero = On(UIHero::current);
+    EXPECT_EQ(hero.Find<Text>("Outfits/Outfit1/Buy/Text")->GetText(), "200");
+    EXPECT_EQ(hero.Find<Text>("Outfits/Outfit2/Buy/Text")->GetText(), "");
+    EXPECT_FALSE(Opens(hero, "Outfits/Outfit2/Buy"));
+    EXPECT_FALSE(Opens(hero, "Outfits/Outfit1/Story"));
+    m_driver.Tap("SetHero(1)");
+    EXPECT_FALSE(Opens(hero, "Outfits/Outfit1/Buy")) << "not the first hero's glasses";
+    EXPECT_EQ(hero.Find<Text>("Outfits/Outfit1/Buy/Text")->GetText(), "");
+    m_driver.Tap("OnbackBtn");
+    m_driver.Frames(2);
+
+    Open("UIDate", [] { Navigator::shared().PushDateView(); });
+    EXPECT_FALSE(Opens(On(UIDate::current), "Couple/Buy"));
+    Open("UISubStoryPopup", [] { Navigator::shared().PushSubStoryPopup(); });
+    UISubStoryPopup::current->ShowPopup(1);
+    m_driver.Frames();
+    m_driver.Tap("OnPanelOK");
+    m_driver.Frames(3);
+    EXPECT_TRUE(UISubStoryPopup::current) << "no record, nothing to play";
+}
+
 TEST_F(HeroShop, AnOutfitBoughtAfterItsScreenHasClosedIsStillWorn) {
     Open("UIHero", [] { Navigator::shared().PushHeroView(0); });
     const int gold = ServerUser().nGold;

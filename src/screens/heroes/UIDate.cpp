@@ -67,10 +67,8 @@ void UIDate::SetHero(int a_num) {
     if (a_num < 0 || a_num >= kHeroCount) return;
     n_selectHero = a_num;
     m_appData->game.nHeroIndex = a_num + 1;
-    if (auto record = LastDressOf(ResManager::shared().DressShopItems(), ItemNo::CoupleLook(a_num)))
-        currentItem = std::move(record);
-    // A look that the catalogue lacks can be neither bought nor worn.
-    if (currentItem && currentItem->nResNo != ItemNo::CoupleLook(a_num)) currentItem = nullptr;
+    // Not the previous hero's look, which would be sold in his place: a missing record locks the purchase.
+    currentItem = LastDressOf(ResManager::shared().DressShopItems(), ItemNo::CoupleLook(a_num));
 
     for (int i = 0; i < std::ssize(SelectBtns); ++i) SelectBtns[i]->SetColor(i == a_num ? kWhite : kUnselected);
     Actor1->SetAvatar(ActorNo::kHeroine, kNeutralFace);

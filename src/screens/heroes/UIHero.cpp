@@ -88,7 +88,8 @@ void UIHero::SetHero(int a_num) {
 
     const RecordList<ItemShopItem>& items = ResManager::shared().DressShopItems();
     for (int slot = 0; slot < kOutfitCount; ++slot) {
-        if (auto record = LastDressOf(items, ItemNo::HeroOutfit(a_num, slot))) currentItems[slot] = std::move(record);
+        // Not the previous hero's outfit, which would be sold in his place: a missing record locks the slot.
+        currentItems[slot] = LastDressOf(items, ItemNo::HeroOutfit(a_num, slot));
         ShowOutfit(slot);
     }
 
@@ -121,7 +122,9 @@ void UIHero::ShowOutfit(int a_nSlot) {
     const bool owned = record && m_appData->user.HasItem(record->nResNo);
     const bool worn = m_appData->game.HeroInfos[n_selectHero].nHeroItem[a_nSlot] != 0;
 
-    if (story) SetUnlocked(*story, owned);
+    const bool hasStory = LastSideStoryOf(ResManager::shared().SubStoryInfoItems(),
+                                          SideStoryNo::OfOutfit(n_selectHero, a_nSlot)) != nullptr;
+    if (story) SetUnlocked(*story, owned && hasStory);
     if (buy) {
         SetShown(*buy, !owned);
         SetUnlocked(*buy, record != nullptr);
