@@ -32,10 +32,14 @@ public:
     virtual void PushSelectHeroView() = 0;
     virtual void PushLovePointView() = 0;
     virtual void PushEndingrewardPopup() = 0;
-    // These two push nothing until their screens are in the root's template.
+    /// Heroes count from 1; 0 keeps the first.
+    virtual void PushHeroView(int a_nStartHeroIndex) = 0;
+    virtual void PushDateView() = 0;
+    /// The side stories: a screen, whatever its name says.
+    virtual void PushSubStoryPopup() = 0;
+    /// Pushes nothing until the story screen is in the root's template.
     /// The screen comes two scheduler passes later. Null plays the main save slot.
     virtual void PushGameView(std::shared_ptr<SaveDataItem> a_gameData) = 0;
-    virtual void PushDateView() = 0;
 
     // Rewards
     virtual void PushCouponPopup() = 0;

@@ -50,7 +50,9 @@ public:
     void PushLovePointView() override { PushPopup(m_objViewLovePoint.Instantiate<HPopup>()); }
     void PushEndingrewardPopup() override { PushPopup(m_objEnddingPopup.Instantiate<HPopup>()); }
     void AddIllust(int a_nResNo) override;
+    void PushHeroView(int a_nStartHeroIndex) override;
     void PushDateView() override { PushView(m_objViewDate.Instantiate<HView>()); }
+    void PushSubStoryPopup() override { PushView(m_objViewpopupSubStory.Instantiate<HView>()); }
     void PushBuyGoldPopup() override { PushPopup(m_objViewPopupBuyGold.Instantiate<HPopup>()); }
 
     // Rewards
@@ -116,7 +118,9 @@ private:
     Template m_objViewSelectHero;
     Template m_objViewLovePoint;
     Template m_objEnddingPopup;
+    Template m_objViewHero;
     Template m_objViewDate;
+    Template m_objViewpopupSubStory;
     Template m_objViewPopupBuyGold;
 
     // Rewards

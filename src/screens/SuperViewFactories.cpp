@@ -1,11 +1,17 @@
+#include <fmt/core.h>
+
 #include "app/AppManager.h"
 #include "core/HProcManager.h"
 #include "data/content/ResManager.h"
+#include "data/records/HeroRecords.h"
+#include "data/user/SaveDataItem.h"
 #include "engine/templates/Describe.h"
 #include "novel/reader/TqUIGame.h"
 #include "novel/reader/TqUIPopupEnding.h"
+#include "platform/Log.h"
 #include "screens/SuperView.h"
 #include "screens/album/UIPopupEnding.h"
+#include "screens/heroes/UIHero.h"
 #include "screens/main/UIMain.h"
 #include "screens/popups/SmallPopups.h"
 #include "screens/popups/UIPopupPostTwitter.h"
@@ -48,11 +54,13 @@ DESCRIBE(SuperView, HSuperView) {
     FIELD(m_objViewSelectHero);
     FIELD(m_objViewLovePoint);
     FIELD(m_objEnddingPopup);
-    OPTIONAL_FIELD(m_objViewDate);
     FIELD(m_objViewPopupBuyGold);
     FIELD(m_objViewPackagePopup);
     FIELD(m_objViewPromotionPopup);
     FIELD(m_objViewPopupPostTwitter);
+    FIELD(m_objViewHero);
+    FIELD(m_objViewDate);
+    FIELD(m_objViewpopupSubStory);
 
     // Rewards
     FIELD(m_objViewPopupCoupon);
@@ -132,9 +140,17 @@ void SuperView::PushPopupEnding(TqNovelSerialItemPtr a_novelSerialItem, int a_nE
 
 // The story game
 
-void SuperView::PushGameView(std::shared_ptr<SaveDataItem>) {
+void SuperView::PushGameView(std::shared_ptr<SaveDataItem> a_gameData) {
+    const auto& story = a_gameData ? a_gameData->subStoryItem : nullptr;
+    Log::Info("PushGameView => {}", story ? fmt::format("side story {}", story->nResNo) : "the main slot");
     ResManager::shared().ClearCache(false);
     PushPlayerLater([this] { PushView(m_objViewGame.Instantiate<HView>()); });
+}
+
+void SuperView::PushHeroView(int a_nStartHeroIndex) {
+    const auto hero = m_objViewHero.Instantiate<UIHero>();
+    hero->SetHero(a_nStartHeroIndex - 1);
+    PushView(hero);
 }
 
 void SuperView::AddIllust(int a_nResNo) {

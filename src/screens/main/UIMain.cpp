@@ -37,6 +37,7 @@ DESCRIBE(UIMain, HView) {
     HANDLER(OnChargeGoldBtn);
     HANDLER(OnAdsBtn);
     HANDLER(ShowAlbumView);
+    HANDLER(ShowSubStoryPopup);
 }
 
 void UIMain::OnViewCreate() {
@@ -119,6 +120,11 @@ void UIMain::OnAdsBtn() {
 void UIMain::ShowAlbumView() {
     SoundManager::current->StopVoice();
     Navigator::shared().PushAlbumView();
+}
+
+void UIMain::ShowSubStoryPopup() {
+    SoundManager::current->StopVoice();
+    Navigator::shared().PushSubStoryPopup();
 }
 
 }  // namespace seoga

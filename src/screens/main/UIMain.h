@@ -32,6 +32,7 @@ private:
     void OnChargeGoldBtn();
     void OnAdsBtn();
     void ShowAlbumView();
+    void ShowSubStoryPopup();
 
     Ref<Node> TransBannerShift;
     Ref<Node> m_objCouponBtn;
