@@ -34,6 +34,7 @@ DESCRIBE(SuperView, HSuperView) {
 
     // The story game
     OPTIONAL_FIELD(m_objViewGame);
+    FIELD(m_objViewLobby);
     FIELD(m_objViewSelectHero);
     FIELD(m_objViewLovePoint);
     FIELD(m_objEnddingPopup);
@@ -104,6 +105,11 @@ void SuperView::PushPopupEnding(TqNovelSerialItemPtr a_novelSerialItem, int a_nE
 void SuperView::PushGameView(std::shared_ptr<SaveDataItem>) {
     ResManager::shared().ClearCache(false);
     PushPlayerLater([this] { PushView(m_objViewGame.Instantiate<HView>()); });
+}
+
+void SuperView::PushLobbyView() {
+    if (!UIMain::current) PushMainView();
+    PushView(m_objViewLobby.Instantiate<HView>());
 }
 
 void SuperView::AddIllust(int a_nResNo) {
