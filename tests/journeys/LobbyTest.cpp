@@ -95,6 +95,26 @@ TEST_F(Lobby, ContinuingAfterThePrologueOpensItOverTheMainScreenWithTheDaysAtten
     EXPECT_TRUE(m_driver.IsOnTop("UIMain"));
 }
 
+TEST_F(Lobby, TheMainScreenPlaysThePrologueUntilItIsOverAndANewGameKeepsTheHeroesNumbered) {
+    TapWhenReady("OnContinueBtn");
+    m_driver.Frames(4);
+    EXPECT_FALSE(UILobby::current) << "the prologue is not over";
+    EXPECT_EQ(Game().strPlayerName, "새봄");
+    for (int i = 0; i < kHeroCount; ++i) EXPECT_EQ(Game().HeroInfos[i].nHeroNo, i + 1);
+
+    FinishPrologue();
+    Game().HeroInfos[2].nLovePoint = 40;
+    TapWhenReady("OnStartBtn");
+    AnswerAlertKey("START_POPUP_MESSAGE", "취소");
+    EXPECT_EQ(Game().HeroInfos[2].nLovePoint, 40);
+    TapWhenReady("OnStartBtn");
+    AnswerAlertKey("START_POPUP_MESSAGE");
+    m_driver.Frames(4);
+    for (int i = 0; i < kHeroCount; ++i) EXPECT_EQ(Game().HeroInfos[i], (HeroInfo{.nHeroNo = i + 1}));
+    EXPECT_FALSE(UILobby::current);
+    m_log.Clear();  // The story screen is not part of the app yet.
+}
+
 TEST_F(Lobby, AnOutfitIsTriedOnWhileHeldBoughtWithGoldAndWorn) {
     EnterFromMain();
     const int gold = ServerUser().nGold;
