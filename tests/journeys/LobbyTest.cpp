@@ -227,6 +227,12 @@ TEST_F(Lobby, TheBadgesCountTheGiftsAndTheMissionsToClaim) {
     GetAppData().user.nUserGiftCount = 0;
     UILobby::current->UpdateView();
     EXPECT_FALSE(Shows("Gifts/Badge"));
+
+    TapWhenReady("OnCloseBalloonBtn");
+    EXPECT_FALSE(Shows("Balloon/Opened"));
+    Shot("lobby-balloon-folded");
+    TapWhenReady("OnOpenBalloonBtn");
+    EXPECT_TRUE(Shows("Balloon/Opened"));
 }
 
 TEST_F(Lobby, TheStartButtonOffersToPlayAFinishedRouteAgain) {
