@@ -1,5 +1,6 @@
 #include "data/DataManager.h"
 #include "data/ItemNo.h"
+#include "data/PrefKeys.h"
 #include "data/content/ResManager.h"
 #include "engine/draw/Graphic.h"
 #include "engine/ui/Image.h"
@@ -93,6 +94,15 @@ TEST_F(Lobby, ContinuingAfterThePrologueOpensItOverTheMainScreenWithTheDaysAtten
     m_driver.Frames(2);
     EXPECT_FALSE(UILobby::current);
     EXPECT_TRUE(m_driver.IsOnTop("UIMain"));
+}
+
+TEST_F(Lobby, WithoutAttendanceItShowsTheDaysFullScreenAdWhenOneIsDue) {
+    GetAppData().user.Attlist.clear();
+    DataManager::SetBool(PrefKey::kFadOn, true);
+    FinishPrologue();
+    TapWhenReady("OnContinueBtn");
+    m_driver.Until("UIFADManager");
+    EXPECT_FALSE(DataManager::GetBool(PrefKey::kFadOn));
 }
 
 TEST_F(Lobby, TheMainScreenPlaysThePrologueUntilItIsOverAndANewGameKeepsTheHeroesNumbered) {
