@@ -29,6 +29,8 @@ public:
     virtual void PushReviewView() = 0;
 
     // The story game
+    /// Over the main screen, which is made first when there is none.
+    virtual void PushLobbyView() = 0;
     virtual void PushSelectHeroView() = 0;
     virtual void PushLovePointView() = 0;
     virtual void PushEndingrewardPopup() = 0;

@@ -46,6 +46,7 @@ public:
 
     // The story game
     void PushGameView(std::shared_ptr<SaveDataItem> a_gameData) override;
+    void PushLobbyView() override;
     void PushSelectHeroView() override { PushView(m_objViewSelectHero.Instantiate<HView>()); }
     void PushLovePointView() override { PushPopup(m_objViewLovePoint.Instantiate<HPopup>()); }
     void PushEndingrewardPopup() override { PushPopup(m_objEnddingPopup.Instantiate<HPopup>()); }
@@ -115,6 +116,7 @@ private:
 
     // The story game
     Template m_objViewGame;
+    Template m_objViewLobby;
     Template m_objViewSelectHero;
     Template m_objViewLovePoint;
     Template m_objEnddingPopup;

@@ -51,6 +51,7 @@ DESCRIBE(SuperView, HSuperView) {
 
     // The story game
     OPTIONAL_FIELD(m_objViewGame);
+    FIELD(m_objViewLobby);
     FIELD(m_objViewSelectHero);
     FIELD(m_objViewLovePoint);
     FIELD(m_objEnddingPopup);
@@ -151,6 +152,11 @@ void SuperView::PushHeroView(int a_nStartHeroIndex) {
     const auto hero = m_objViewHero.Instantiate<UIHero>();
     hero->SetHero(a_nStartHeroIndex - 1);
     PushView(hero);
+}
+
+void SuperView::PushLobbyView() {
+    if (!UIMain::current) PushMainView();
+    PushView(m_objViewLobby.Instantiate<HView>());
 }
 
 void SuperView::AddIllust(int a_nResNo) {

@@ -5,6 +5,7 @@
 #include "core/HProcManager.h"
 #include "core/HString.h"
 #include "data/DataManager.h"
+#include "data/settings/Language.h"
 #include "data/sound/SoundManager.h"
 #include "engine/templates/Describe.h"
 #include "engine/ui/Text.h"
@@ -18,6 +19,12 @@ namespace seoga {
 namespace {
 
 constexpr float kFadPollSeconds = 0.2f;
+constexpr int kPrologueScene = 1;
+
+/// The story reads each route's hero from its record.
+void NumberTheHeroes(SaveDataItem& a_game) {
+    for (int i = 0; i < kHeroCount; ++i) a_game.HeroInfos[i].nHeroNo = i + 1;
+}
 
 }  // namespace
 
@@ -31,6 +38,8 @@ DESCRIBE(UIMain, HView) {
     FIELD(m_objGiftNew);
     FIELD(m_objEventNew);
     HANDLER(UpdateView);
+    HANDLER(OnStartBtn);
+    HANDLER(OnContinueBtn);
     HANDLER(OnOptionBtn);
     HANDLER(OnCodeBtn);
     HANDLER(OnGiftBtn);
@@ -95,6 +104,35 @@ void UIMain::OnCheckFad() {
         FadRule::ShowIfDue();
     else
         HProcManager::RunOnMainThread(Guard(this, &UIMain::OnCheckFad), kFadPollSeconds);
+}
+
+void UIMain::OnStartBtn() {
+    SoundManager::current->StopVoice();
+    if (GetAppData().game.nHeroIndex <= 0) return ResetStart();
+    Dialogs::ConfirmKey("START_POPUP_MESSAGE", Guard(this, &UIMain::ResetStart));
+}
+
+void UIMain::ResetStart() {
+    GetAppData().ResetGameData();
+    NumberTheHeroes(GetAppData().game);
+    PushGameViewLater();
+}
+
+void UIMain::OnContinueBtn() {
+    SoundManager::current->StopVoice();
+    SaveDataItem& game = GetAppData().game;
+    game.LoadData();
+    NumberTheHeroes(game);
+    if (game.strPlayerName.empty()) game.strPlayerName = Language::GetString("HEROIN_DEFAULT_NAME");
+
+    game.HeroInfos.front().nScene == kPrologueScene ? PushGameViewLater() : Navigator::shared().PushLobbyView();
+}
+
+void UIMain::PushGameViewLater() {
+    HProcManager::RunNextFrameOnMainThread(Guard(this, [this] {
+        // After a second tap, the first one's story screen may already have hidden this one.
+        if (IsVisible()) Navigator::shared().PushGameView(nullptr);
+    }));
 }
 
 void UIMain::OnOptionBtn() {

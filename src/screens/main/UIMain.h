@@ -26,6 +26,10 @@ private:
     void RefreshTiles();
     void OnCheckFad();
 
+    void OnStartBtn();
+    void ResetStart();
+    void OnContinueBtn();
+    void PushGameViewLater();
     void OnOptionBtn();
     void OnCodeBtn();
     void OnGiftBtn();
