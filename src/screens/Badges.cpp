@@ -4,6 +4,7 @@
 
 #include "data/DataManager.h"
 #include "data/content/ResManager.h"
+#include "screens/shop/ChargeEvents.h"
 
 namespace seoga::Badges {
 
@@ -12,7 +13,7 @@ bool HasGifts() {
 }
 
 bool HasNewChargeEvent() {
-    return std::ranges::any_of(ResManager::shared().GetAppEventItems("ChargeEvent"),
+    return std::ranges::any_of(ResManager::shared().GetAppEventItems(ChargeEvents::kCategory),
                                [](const auto& a_event) { return !GetAppData().user.HasEvent(a_event->nEventNo); });
 }
 

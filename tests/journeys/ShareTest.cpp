@@ -3,6 +3,7 @@
 #include "desktop/StandIns.h"
 #include "journeys/AppTest.h"
 #include "screens/Navigator.h"
+#include "screens/popups/UIPopupPostTwitter.h"
 #include "screens/share/UIPopupShareEventItem.h"
 #include "ui/HSuperView.h"
 
@@ -83,6 +84,12 @@ TEST_F(Share, ATweetWithTheOutfitsPicturePaysAndThanksAtOnce) {
     m_driver.Until("UIPopupPostTwitter");
     m_driver.Wait(1);
     Shot("share-outfit-tweet");
+    const Node& tweet = UIPopupPostTwitter::current->GetNode();
+    EXPECT_TRUE(tweet.Find("Panel/Post/Picture")
+                    ->ScreenRect()
+                    .Intersection(tweet.Find("Panel/Post/Text")->ScreenRect())
+                    .IsEmpty())
+        << "the picture that came covers none of the text to post";
     Post();
     AnswerAlertKey("LAUNCHING_EVENT_MESSAGE");
     ASSERT_EQ(GetStandIns().twitter->ltPosts.size(), 1u);

@@ -3,7 +3,6 @@
 #include "app/Dialogs.h"
 #include "app/SocialManager.h"
 #include "core/HDownloadManager.h"
-#include "core/HProcManager.h"
 #include "engine/templates/Describe.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -34,8 +33,9 @@ void UIPopupPostTwitter::OnInit() {
 
 void UIPopupPostTwitter::OnPostImageDownloadEnd(const HFileItem& a_fileItem) {
     if (!a_fileItem.bytes) return;
+    // The picture keeps the room the template gives it, whole and in its own proportions: at its own size it could
+    // cover the text to post.
     m_uploadBytes = a_fileItem.bytes;
-    HProcManager::RunOnMainThread(Guard(this, [this] { m_imageUpload->SetNativeSize(); }));
 }
 
 void UIPopupPostTwitter::OnBtnPostTwitter() {

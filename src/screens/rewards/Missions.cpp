@@ -6,6 +6,7 @@
 #include "data/DataManager.h"
 #include "data/PrefKeys.h"
 #include "data/content/ResManager.h"
+#include "engine/scene/Scene.h"
 
 namespace seoga::Missions {
 namespace {
@@ -13,6 +14,8 @@ namespace {
 std::string ReceivedKey(const GoldEventInfoItem& a_mission) {
     return PrefKey::MissionRewardReceived(GetAppData().user.nUserNo, a_mission.nResNo);
 }
+
+constexpr std::string_view kLobby = "UILobby(Clone)";
 
 bool IsDaily(const GoldEventInfoItem& a_mission) {
     return a_mission.nEventType == kDailyLimit;
@@ -65,6 +68,10 @@ void MarkReceived(const GoldEventInfoItem& a_mission) {
     } else {
         DataManager::SetBool(ReceivedKey(a_mission), true);
     }
+}
+
+void RecountLobbyBadge() {
+    Scene::SendMessage(kLobby, "UpdateMissionIcon");
 }
 
 }  // namespace seoga::Missions

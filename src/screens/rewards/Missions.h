@@ -39,5 +39,7 @@ Progress Read(const GoldEventInfoItem& a_mission);
 int CountClaimable();
 /// After a paid claim: a daily mission's counter starts again and it is received today; any other is received.
 void MarkReceived(const GoldEventInfoItem& a_mission);
+/// Has the lobby, when it is there, count its claimable missions again for its badge.
+void RecountLobbyBadge();
 
 }  // namespace seoga::Missions

@@ -8,7 +8,6 @@
 #include "data/ResultCode.h"
 #include "data/content/ResManager.h"
 #include "data/settings/Language.h"
-#include "engine/scene/Scene.h"
 #include "engine/templates/Describe.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Image.h"
@@ -21,7 +20,6 @@ constexpr Color kReachedColor = Color::FromBytes(192, 0, 99);
 /// A one-digit count leaves the room of a digit before the target.
 constexpr float kNarrowCountShift = 26;
 constexpr int kWidestNarrowCount = 9;
-constexpr std::string_view kLobby = "UILobby(Clone)";
 
 constexpr std::array<std::string_view, 3> kButtonCaptions = {"MISSION_STATE_NOT_MET", "MISSION_STATE_CLAIMABLE",
                                                              "MISSION_STATE_RECEIVED"};
@@ -130,7 +128,7 @@ void UIMissionPopup::OnRewarded(const std::shared_ptr<GoldEventInfoItem>& a_miss
 
 void UIMissionPopup::BackBtn() {
     Close();
-    Scene::SendMessage(kLobby, "UpdateMissionIcon");
+    Missions::RecountLobbyBadge();
 }
 
 }  // namespace seoga

@@ -5,7 +5,6 @@
 #include "data/TagText.h"
 #include "data/content/ResManager.h"
 #include "data/settings/Language.h"
-#include "engine/scene/Scene.h"
 #include "engine/templates/Describe.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Image.h"
@@ -13,6 +12,7 @@
 #include "platform/Phone.h"
 #include "screens/ConfirmAndBuy.h"
 #include "screens/ShareReward.h"
+#include "screens/rewards/Missions.h"
 #include "screens/shop/Promotions.h"
 
 namespace seoga {
@@ -104,8 +104,7 @@ void UIPackagePopup::OnBought() {
 
 void UIPackagePopup::OnBtnClose() {
     Close();
-    // The lobby, when it is there, counts its mission badge again.
-    Scene::SendMessage("UILobby(Clone)", "UpdateMissionIcon");
+    Missions::RecountLobbyBadge();
 }
 
 void PackageOffer::OnStart() {
