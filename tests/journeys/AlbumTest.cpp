@@ -25,7 +25,8 @@ class Album : public AppTest {
 protected:
     void OpenHero(int a_nHeroNo) {
         if (!m_driver.IsOnTop("UIAlbum")) {
-            m_driver.Tap("ShowAlbumView");
+            // The service may know of a purchase before its answer has reached the app and closed the loading dialog.
+            TapWhenReady("ShowAlbumView");
             m_driver.Until("UIAlbum");
         }
         m_driver.Tap(fmt::format("Selecthero({})", a_nHeroNo));

@@ -106,7 +106,8 @@ TEST_F(Share, ThePageLinkOpensThePageAndThanksAlsoAfterThePopupHasClosed) {
     m_driver.Tap("OnBtnFacebookLink");
     EXPECT_THAT(GetStandIns().system->ltOpenedURLs.back(), HasSubstr("/news"));
     m_driver.Until([&] { return ServerUser().nGold == gold + kOutfitGold; }, "the reward");
-    m_driver.Tap("OnBtnClose");
+    // The service books the reward before its answer has reached the app and closed the loading dialog.
+    TapWhenReady("OnBtnClose");
     m_driver.Until("UIMain");
     AnswerAlertKey("LAUNCHING_EVENT_MESSAGE");
     ExpectGoldAsTheServiceHasIt();
