@@ -7,11 +7,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "journeys/AppTest.h"
+#include "platform/Utf8.h"
 #include "story/PreviewActor.h"
 #include "story/cards/PrologProfileManager.h"
 #include "story/cards/SceneInfoManager.h"
 #include "story/messenger/MessagePlayers.h"
 #include "story/messenger/UIKatalk.h"
+#include "story/scene/StoryManager.h"
 
 namespace seoga {
 namespace {
@@ -102,8 +104,17 @@ TEST_F(StoryCards, TheProfileCardShowsTheHeroAndOnlyTheFifthWithHisHairpin) {
 }
 
 TEST_F(StoryCards, TheOpeningAndTheTitleAnimationPlayOverTheStory) {
-    Stage(R"(<Include template="story/LensFlare" m_Dialog="그날 밤은 유난히 비가 많이 왔다."/>)");
-    m_driver.Wait(3.2f);
+    // The intro types the prologue's own marked lines, as the bundles hold them.
+    const std::shared_ptr<StoryScene> prologue = StoryManager::LoadStory(1, 0);
+    ASSERT_TRUE(prologue);
+    const Ref<Node> intro = Stage(R"(<Include template="story/LensFlare"/>)");
+    Text& typed = *intro->Find<Text>("LensFlare/Text");
+    const std::string first = prologue->Get(1)->strDialog, second = prologue->Get(2)->strDialog;
+    const float firstSeconds = 2 + 0.1f * Utf8::Length(first);
+    m_driver.Wait(firstSeconds);
+    EXPECT_EQ(typed.ShownText(), first);
+    m_driver.Wait(0.6f + 0.1f * Utf8::Length(second));
+    EXPECT_EQ(typed.ShownText(), second);
     Shot("lens-flare");
     ClearStage();
 

@@ -10,7 +10,8 @@ TEST(LovePercent, IsTheTruncatedShareOfTheHappyEndingsNeedAtMostAHundred) {
     const struct {
         int love, need, percent;
     } cases[] = {
-        {75, 150, 50}, {149, 150, 99}, {400, 150, 100}, {-10, 150, -6}, {0, 150, 0}, {1, 3, 33}, {50, 0, 0},
+        {75, 150, 50}, {149, 150, 99}, {400, 150, 100}, {-10, 150, -6}, {0, 150, 0},
+        {1, 3, 33},    {50, 0, 0},     {29, 100, 29},   {29, 50, 58},   {87, 150, 58},
     };
     for (const auto& c : cases) EXPECT_EQ(LovePercent(c.love, c.need), c.percent) << c.love << " of " << c.need;
 }

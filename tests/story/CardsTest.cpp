@@ -202,6 +202,15 @@ TEST_F(Cards, TheMiniIllustrationHidesOnATapOnlyAfterItsDelay) {
     m_driver.Tap("UnShowIllust");
     EXPECT_FALSE(mini->IsActive());
 
+    // Shown again before its delay is up, it waits the whole delay anew.
+    mini->SetActive(true);
+    Scene::SendMessage(mini->Find("Image"), "SetIllust", 12);
+    m_driver.Wait(1.5f);
+    Scene::SendMessage(mini->Find("Image"), "SetIllust", 12);
+    m_driver.Wait(0.8f);
+    m_driver.Tap("UnShowIllust");
+    EXPECT_TRUE(mini->IsActive());
+
     // An item picture is for keeps.
     mini->SetActive(true);
     Scene::SendMessage(mini->Find("Image"), "SetIllust", 1001);

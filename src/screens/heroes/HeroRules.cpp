@@ -16,8 +16,9 @@ constexpr std::string_view kUnnamedKeepsake = "선물";
 
 int LovePercent(int a_nLovePoint, int a_nHappyEndPoint) {
     if (a_nHappyEndPoint == 0) return 0;
-    const double share = double(a_nLovePoint) / double(a_nHappyEndPoint) * 100.0;
-    return std::min(100, int(share));
+    // Whole numbers, so that 29 of 100 is 29 and not the 28.999... that a quotient first would give.
+    const long long percent = 100LL * a_nLovePoint / a_nHappyEndPoint;
+    return int(std::min(100LL, percent));
 }
 
 std::array<float, 5> LoveSegmentFills(int a_nPercent) {

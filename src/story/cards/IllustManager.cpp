@@ -20,7 +20,8 @@ DESCRIBE(IllustManager, Component) {
 }
 
 void IllustManager::SetIllust(int a_sprIllust) {
-    // A new illustration waits its own delay.
+    // A new illustration waits its own delay, whatever was left of the last one's.
+    StopAllRoutines();
     isShow = false;
     const std::string name = fmt::format("illust{}", a_sprIllust);
     StoryController* controller = StoryController::Find();
