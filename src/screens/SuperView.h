@@ -37,6 +37,9 @@ public:
     void PushPopupEnding(std::shared_ptr<TqNovelSerialItem> a_novelSerialItem, int a_nEndingIndex,
                          std::function<void()> a_cbClosed) override;
 
+    // The story game
+    void PushGameView(std::shared_ptr<SaveDataItem> a_gameData) override;
+
     void OnQuitPopupResult(int a_nResult);
     /// Gives the window the design screen's shape at its present width.
     void CheckResolution();
@@ -79,6 +82,9 @@ private:
     // The novel
     Template m_objViewTqUIGame;
     Template m_objViewTqPopupEnding;
+
+    // The story game
+    Template m_objViewGame;
 };
 
 }  // namespace seoga

@@ -6,6 +6,7 @@
 #include "screens/SuperView.h"
 #include "screens/main/UIMain.h"
 #include "screens/popups/SmallPopups.h"
+#include "story/game/UIGame.h"
 #include "ui/dialogs/UIPopupAlert.h"
 
 namespace seoga {
@@ -30,6 +31,9 @@ DESCRIBE(SuperView, HSuperView) {
     // The novel
     FIELD(m_objViewTqUIGame);
     FIELD(m_objViewTqPopupEnding);
+
+    // The story game
+    FIELD(m_objViewGame);
 }
 
 // Start and home
@@ -82,6 +86,18 @@ void SuperView::PushPopupEnding(TqNovelSerialItemPtr a_novelSerialItem, int a_nE
     popup->EndingIndex = a_nEndingIndex;
     popup->Callback = std::move(a_cbClosed);
     PushPopup(popup);
+}
+
+// The story game
+
+void SuperView::PushGameView(std::shared_ptr<SaveDataItem> a_gameData) {
+    if (UIGame::current) return;  // A second tap, while the first story was on its way.
+    ResManager::shared().ClearCache(false);
+    PushPlayerLater([this, a_gameData] {
+        const auto game = m_objViewGame.Instantiate<UIGame>();
+        game->gameData = a_gameData;
+        PushView(game);
+    });
 }
 
 }  // namespace seoga
