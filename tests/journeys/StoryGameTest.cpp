@@ -12,8 +12,33 @@ namespace {
 
 class StoryGame : public AppTest {
 protected:
+    /// From a first start to the hero's first scene, past the prologue.
+    void FinishThePrologue() {
+        StartAsGuest();
+        Navigator::shared().PushGameView(nullptr);
+        m_driver.Until("이름을 알려 주세요");
+        m_driver.Tap("SetName");
+        TapUntil("그럼 어떻게 가요?");
+        m_driver.Tap("그럼 어떻게 가요?");
+        TapToTheEnd();
+    }
+
+    void TapToTheEnd() {
+        for (int tap = 0; tap < 40 && UIGame::current; ++tap) {
+            if (UIGame::current->IsSceneEnded()) {
+                m_driver.Frames();
+                continue;
+            }
+            m_driver.Tap("OnNextBtn");
+            m_driver.Wait(0.2f);
+        }
+        m_driver.Frames(3);
+        ASSERT_FALSE(UIGame::current);
+    }
+
     /// Taps through the lines until the text shows, and at most that many times.
     void TapUntil(std::string_view a_strText, int a_nTaps = 40) {
+        m_driver.Until([] { return UIGame::current && UIGame::current->CurrentLine(); }, "the first line");
         for (int tap = 0; tap < a_nTaps && !m_driver.Sees(a_strText); ++tap) {
             m_driver.Tap("OnNextBtn");
             m_driver.Wait(0.2f);
@@ -56,6 +81,58 @@ TEST_F(StoryGame, ThePrologueIsPlayedWithANameAndAnAnswerToItsEnd) {
     EXPECT_TRUE(DataManager::GetBool(SceneEnd::SeenKey(1, 1)));
 }
 
+TEST_F(StoryGame, ASceneEndsOnceThoughTheAdvanceIsAskedAgainBeforeThePop) {
+    FinishThePrologue();
+    Navigator::shared().PushGameView(nullptr);
+    m_driver.Until("UIGame");
+    TapUntil("청소할게요.");
+    m_driver.Tap("청소할게요.");
+    for (int tap = 0; tap < 60 && UIGame::current && !UIGame::current->IsSceneEnded(); ++tap) {
+        UIGame::current->OnNextBtn();
+        m_driver.Frames();
+    }
+    ASSERT_TRUE(UIGame::current);
+    for (int again = 0; again < 3; ++again) UIGame::current->ShowNext();
+    m_driver.Frames(3);
+    EXPECT_FALSE(UIGame::current);
+    const HeroInfo& hero = GetAppData().game.HeroInfos[0];
+    EXPECT_EQ(hero.nScene, 3);
+    EXPECT_EQ(hero.nLovePoint, 5 + 10);  // The prologue's answer, and this one, once.
+    EXPECT_TRUE(DataManager::GetBool(SceneEnd::SeenKey(1, 2)));
+}
+
+TEST_F(StoryGame, ALineWithATextTypesItsOwnAndStopsTheTypingOfTheLineBefore) {
+    FinishThePrologue();
+    Navigator::shared().PushGameView(nullptr);
+    m_driver.Until([] { return UIGame::current && UIGame::current->CurrentLine(); }, "the first line");
+
+    std::deque<StorydataItem> lines;
+    const auto line = [&](std::string a_strText) -> StorydataItem& {
+        StorydataItem& added = lines.emplace_back();
+        added.nLineNum = 2;
+        added.strDialog = std::move(a_strText);
+        return added;
+    };
+    UIGame& game = *UIGame::current;
+    game.ShowDialog(&line("먼저 나온 줄이 아주 길게, 아주 천천히 쳐지고 있는 중이었다."));
+    m_driver.Wait(0.1f);
+    game.ShowDialog(&line("다음 줄."));
+    m_driver.Wait(2);
+    EXPECT_TRUE(m_driver.Sees("다음 줄."));
+    EXPECT_FALSE(m_driver.Sees("먼저 나온 줄"));
+
+    // Finished by a tap, the text leaves the next line typing its own all the same.
+    game.ShowNext();
+    game.ShowDialog(&line("세 번째 줄."));
+    m_driver.Wait(2);
+    EXPECT_TRUE(m_driver.Sees("세 번째 줄."));
+    StorydataItem& silent = line("");
+    silent.nActor = {1};  // Something to show, so that the line waits.
+    game.ShowDialog(&silent);
+    m_driver.Frames();
+    EXPECT_TRUE(m_driver.Sees("세 번째 줄."));
+}
+
 TEST_F(StoryGame, EveryStagingEffectIsDrawnOverALineOfTwoActors) {
     StartAsGuest();
     Navigator::shared().PushGameView(nullptr);
@@ -91,6 +168,14 @@ TEST_F(StoryGame, EveryStagingEffectIsDrawnOverALineOfTwoActors) {
     play("연출8", "shake", 0.25f);
     play("실루엣=1", "silhouette");
     play("배경에 타이핑/48/1,1,1", "background-typing");
+
+    StorydataItem& illustrated = lines.emplace_back();
+    illustrated.nLineNum = 4;
+    illustrated.nIilluNum = 10;
+    illustrated.strDialog = "그 순간, 하늘 가득 별이 쏟아졌다.";
+    UIGame::current->ShowDialog(&illustrated);
+    m_driver.Wait(1.5f);
+    Shot("story-illustration");
 }
 
 }  // namespace
