@@ -87,12 +87,14 @@ TEST_F(StoryGame, ASceneEndsOnceThoughTheAdvanceIsAskedAgainBeforeThePop) {
     m_driver.Until("UIGame");
     TapUntil("청소할게요.");
     m_driver.Tap("청소할게요.");
-    for (int tap = 0; tap < 60 && UIGame::current && !UIGame::current->IsSceneEnded(); ++tap) {
-        UIGame::current->OnNextBtn();
+    UIGame& game = *UIGame::current;
+    for (int tap = 0; tap < 60; ++tap) {
+        game.OnNextBtn();
+        if (game.IsSceneEnded()) break;
         m_driver.Frames();
     }
-    ASSERT_TRUE(UIGame::current);
-    for (int again = 0; again < 3; ++again) UIGame::current->ShowNext();
+    ASSERT_TRUE(game.IsSceneEnded());
+    for (int again = 0; again < 3; ++again) game.ShowNext();
     m_driver.Frames(3);
     EXPECT_FALSE(UIGame::current);
     const HeroInfo& hero = GetAppData().game.HeroInfos[0];

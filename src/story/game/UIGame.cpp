@@ -97,6 +97,7 @@ DESCRIBE(UIGame, HView) {
     HANDLER(OnBackBtn);
     HANDLER(SelectAnswer);
     HANDLER(CallCheck);
+    HANDLER(SetSkip);
 }
 
 // ---- Creation

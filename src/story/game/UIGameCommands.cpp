@@ -251,6 +251,7 @@ Routine UIGame::Typing(StorydataItem* a_pLine) {
     co_await Seconds(kTypingHoldSeconds);
     BGText->SetText("");
     SetAutoPlayFlag(AutoPlayFlags::kTyping, false);
+    m_bgTypingRoutine = {};
     if (m_curLineItem == a_pLine) ShowNext();
 }
 
