@@ -7,11 +7,15 @@
 namespace seoga {
 
 class SaveDataItem;
+struct IllustItem;
 
 /// How one screen opens another. Each operation makes the screen or popup from its template and pushes it.
 /// The stacks themselves are HSuperView::shared(). Main thread only.
 class Navigator : public AppScreens {
 public:
+    /// The tweet popup's answer ("<rc>1</rc>" once posted) and the caller's own argument.
+    using CallbackFuncPostResult = std::function<void(const std::string& a_strAnswer, const std::any& a_objArg)>;
+
     static Navigator& shared();
 
     virtual void PushLoginView() = 0;
@@ -23,9 +27,35 @@ public:
     virtual void PushOptionPopup() = 0;
     virtual void PushFADPopup() = 0;
     virtual void PushReviewView() = 0;
-    /// The story game, one scheduler pass later: null plays the main slot, a slot with a side story that story.
-    /// A second request before the screen appears opens no second one.
+
+    // The story game
+    virtual void PushSelectHeroView() = 0;
+    virtual void PushLovePointView() = 0;
+    virtual void PushEndingrewardPopup() = 0;
+    // These two push nothing until their screens are in the root's template.
+    /// The screen comes two scheduler passes later. Null plays the main save slot.
     virtual void PushGameView(std::shared_ptr<SaveDataItem> a_gameData) = 0;
+    virtual void PushDateView() = 0;
+
+    // Rewards
+    virtual void PushCouponPopup() = 0;
+    virtual void PushGiftPopup() = 0;
+    virtual void PushAttPopup() = 0;
+    virtual void PushMissionPopup() = 0;
+    /// Tab 0 holds the packages, tab 1 the voice packs.
+    virtual void PushPackagePopup(int a_nTabIndex) = 0;
+    /// A negative number picks one of the promotions still worth showing.
+    virtual void PushPromotionPopup(int a_nPopupNo) = 0;
+    /// An empty address posts no picture. The callback comes only when a post has been answered.
+    virtual void PushPostTwitterPopup(std::string a_strPostText, std::string a_strUploadImageUrl, std::any a_objArg,
+                                      CallbackFuncPostResult a_cb) = 0;
+
+    // Heroes and the album
+    virtual void PushAlbumView() = 0;
+    /// Over the album it offers no sharing.
+    virtual void PushEndingPopup(std::shared_ptr<const IllustItem> a_pIllust) = 0;
+    /// On the view stack. Nothing happens when no outfit has that number.
+    virtual void PushShareEventItemPopup(int a_nItemResNo) = 0;
 
 protected:
     ~Navigator() = default;

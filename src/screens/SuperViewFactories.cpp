@@ -1,11 +1,18 @@
+#include "app/AppManager.h"
 #include "core/HProcManager.h"
 #include "data/content/ResManager.h"
 #include "engine/templates/Describe.h"
 #include "novel/reader/TqUIGame.h"
 #include "novel/reader/TqUIPopupEnding.h"
 #include "screens/SuperView.h"
+#include "screens/album/UIPopupEnding.h"
 #include "screens/main/UIMain.h"
 #include "screens/popups/SmallPopups.h"
+#include "screens/popups/UIPopupPostTwitter.h"
+#include "screens/share/UIPopupShareEventItem.h"
+#include "screens/shop/UIBuyGoldPopup.h"
+#include "screens/shop/UIPackagePopup.h"
+#include "screens/shop/UIPromotionPopup.h"
 #include "story/game/UIGame.h"
 #include "ui/dialogs/UIPopupAlert.h"
 
@@ -28,12 +35,33 @@ DESCRIBE(SuperView, HSuperView) {
     FIELD(m_objViewPopupQuit);
     FIELD(m_objViewPopupBuyConfirm);
 
+    // Heroes and the album
+    FIELD(m_objViewAlbum);
+    FIELD(m_objViewPopupEnding);
+    FIELD(m_objViewPopupShareEventItem);
+
     // The novel
     FIELD(m_objViewTqUIGame);
     FIELD(m_objViewTqPopupEnding);
 
     // The story game
-    FIELD(m_objViewGame);
+    OPTIONAL_FIELD(m_objViewGame);
+    OPTIONAL_FIELD(m_objViewLobby);
+    OPTIONAL_FIELD(m_objViewHero);
+    FIELD(m_objViewSelectHero);
+    FIELD(m_objViewLovePoint);
+    FIELD(m_objEnddingPopup);
+    OPTIONAL_FIELD(m_objViewDate);
+    FIELD(m_objViewPopupBuyGold);
+    FIELD(m_objViewPackagePopup);
+    FIELD(m_objViewPromotionPopup);
+    FIELD(m_objViewPopupPostTwitter);
+
+    // Rewards
+    FIELD(m_objViewPopupCoupon);
+    FIELD(m_objGift);
+    FIELD(m_obgAttPopup);
+    FIELD(m_objMission);
 }
 
 // Start and home
@@ -62,6 +90,23 @@ void SuperView::PushPlayerLater(std::function<void()> a_push) {
         m_bPlayerPending = false;
         push();
     }));
+}
+
+// Heroes and the album
+
+void SuperView::PushEndingPopup(std::shared_ptr<const IllustItem> a_pIllust) {
+    const auto popup = m_objViewPopupEnding.Instantiate<UIPopupEnding>();
+    popup->EndingResName = std::move(a_pIllust);
+    PushPopup(popup);
+}
+
+void SuperView::PushShareEventItemPopup(int a_nItemResNo) {
+    const auto outfit = FindByResNo(ResManager::shared().DressShopItems(), a_nItemResNo);
+    if (!outfit) return;
+    const auto popup = m_objViewPopupShareEventItem.Instantiate<UIPopupShareEventItem>();
+    popup->SelectedItem = outfit;
+    popup->UpdateAvatar();
+    PushView(popup);
 }
 
 // The novel
@@ -98,6 +143,46 @@ void SuperView::PushGameView(std::shared_ptr<SaveDataItem> a_gameData) {
         game->gameData = a_gameData;
         PushView(game);
     });
+}
+
+void SuperView::PushLobbyView() {
+    if (m_objViewLobby) PushView(m_objViewLobby.Instantiate<HView>());
+}
+
+void SuperView::PushHeroView(int /*a_nStartHeroIndex*/) {
+    if (m_objViewHero) PushView(m_objViewHero.Instantiate<HView>());
+}
+
+void SuperView::AddIllust(int a_nResNo) {
+    if (AppManager::current) AppManager::current->AddIllust(a_nResNo);
+}
+
+// Shops
+
+void SuperView::UpdateBuyGoldView() {
+    if (UIBuyGoldPopup::current) UIBuyGoldPopup::current->UpdateView();
+}
+
+void SuperView::PushPackagePopup(int a_nTabIndex) {
+    const auto popup = m_objViewPackagePopup.Instantiate<UIPackagePopup>();
+    popup->OnBtnTab(a_nTabIndex);
+    PushPopup(popup);
+}
+
+void SuperView::PushPromotionPopup(int a_nPopupNo) {
+    const auto popup = m_objViewPromotionPopup.Instantiate<UIPromotionPopup>();
+    popup->PopupNo = a_nPopupNo;
+    PushPopup(popup);
+}
+
+void SuperView::PushPostTwitterPopup(std::string a_strPostText, std::string a_strUploadImageUrl, std::any a_objArg,
+                                     CallbackFuncPostResult a_cb) {
+    const auto popup = m_objViewPopupPostTwitter.Instantiate<UIPopupPostTwitter>();
+    popup->PostText = std::move(a_strPostText);
+    popup->UploadImageURL = std::move(a_strUploadImageUrl);
+    popup->ObjArg = std::move(a_objArg);
+    popup->Callback = std::move(a_cb);
+    PushPopup(popup);
 }
 
 }  // namespace seoga

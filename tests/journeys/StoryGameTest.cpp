@@ -18,32 +18,44 @@ protected:
         Navigator::shared().PushGameView(nullptr);
         m_driver.Until("이름을 알려 주세요");
         m_driver.Tap("SetName");
-        TapUntil("그럼 어떻게 가요?");
-        m_driver.Tap("그럼 어떻게 가요?");
+        TapUntilTheSelection();
+        m_driver.Tap("OnStartBtn");
         TapToTheEnd();
     }
 
     void TapToTheEnd() {
-        for (int tap = 0; tap < 40 && UIGame::current; ++tap) {
-            if (UIGame::current->IsSceneEnded()) {
+        for (int step = 0; step < 200 && UIGame::current; ++step) {
+            if (UIGame::current->IsSceneEnded())
                 m_driver.Frames();
-                continue;
-            }
-            m_driver.Tap("OnNextBtn");
-            m_driver.Wait(0.2f);
+            else
+                Step();
         }
         m_driver.Frames(3);
         ASSERT_FALSE(UIGame::current);
     }
 
-    /// Taps through the lines until the text shows, and at most that many times.
-    void TapUntil(std::string_view a_strText, int a_nTaps = 40) {
+    /// Goes on through the lines as a player does, until the text shows, and at most that many steps: a tap, the
+    /// first answer, or the profile card's button; the title animation and the opening hold taps back themselves.
+    void TapUntil(std::string_view a_strText, int a_nSteps = 40) {
         m_driver.Until([] { return UIGame::current && UIGame::current->CurrentLine(); }, "the first line");
-        for (int tap = 0; tap < a_nTaps && !m_driver.Sees(a_strText); ++tap) {
-            m_driver.Tap("OnNextBtn");
-            m_driver.Wait(0.2f);
-        }
+        for (int step = 0; step < a_nSteps && !m_driver.Sees(a_strText); ++step) Step();
         m_driver.Until(a_strText);
+    }
+
+    /// The same up to the hero selection that the prologue opens near its end.
+    void TapUntilTheSelection() {
+        m_driver.Until([] { return UIGame::current && UIGame::current->CurrentLine(); }, "the first line");
+        for (int step = 0; step < 400 && !m_driver.IsOnTop("UISelectHero"); ++step) Step();
+        m_driver.Until("UISelectHero");
+    }
+
+    void Step() {
+        for (const std::string_view control : {"SelectAnswer", "Onbtn", "OnNextBtn"}) {
+            if (!m_driver.CanTap(control)) continue;
+            m_driver.Tap(control);
+            break;
+        }
+        m_driver.Wait(0.3f);
     }
 };
 
@@ -64,42 +76,38 @@ TEST_F(StoryGame, ThePrologueIsPlayedWithANameAndAnAnswerToItsEnd) {
     m_driver.Tap("SetName");
     EXPECT_EQ(GetAppData().game.strPlayerName, "하린");
 
-    TapUntil("그럼 어떻게 가요?");
-    m_driver.Wait(1);
-    Shot("story-choice");
-    m_driver.Tap("그럼 어떻게 가요?");
-    TapUntil("학생회 완장");
-    m_driver.Wait(1);
-    Shot("story-line");
-    for (int tap = 0; tap < 10 && UIGame::current; ++tap) {
-        m_driver.Tap("OnNextBtn");
-        m_driver.Wait(0.3f);
-    }
-    m_driver.Frames(3);
-    EXPECT_FALSE(UIGame::current);
+    TapUntilTheSelection();
+    m_driver.Tap("Card1");
+    m_driver.Tap("OnStartBtn");
+    TapToTheEnd();
     for (const HeroInfo& hero : GetAppData().game.HeroInfos) EXPECT_EQ(hero.nScene, 2);
     EXPECT_TRUE(DataManager::GetBool(SceneEnd::SeenKey(1, 1)));
+    EXPECT_EQ(stacks.GetViewCount(), 1);
 }
 
 TEST_F(StoryGame, ASceneEndsOnceThoughTheAdvanceIsAskedAgainBeforeThePop) {
     FinishThePrologue();
     Navigator::shared().PushGameView(nullptr);
-    m_driver.Until("UIGame");
-    TapUntil("청소할게요.");
-    m_driver.Tap("청소할게요.");
+    m_driver.Until([] { return UIGame::current && UIGame::current->CurrentLine(); }, "the first line");
     UIGame& game = *UIGame::current;
-    for (int tap = 0; tap < 60; ++tap) {
-        game.OnNextBtn();
-        if (game.IsSceneEnded()) break;
-        m_driver.Frames();
+    for (int step = 0; step < 300 && !game.IsSceneEnded(); ++step) {
+        if (m_driver.CanTap("SelectAnswer"))
+            m_driver.Tap("SelectAnswer");
+        else
+            game.OnNextBtn();
+        if (!game.IsSceneEnded()) m_driver.Wait(0.1f);
     }
     ASSERT_TRUE(game.IsSceneEnded());
+    const HeroInfo& hero = GetAppData().game.HeroInfos[0];
+    const HeroInfo ended = hero;
+    EXPECT_EQ(ended.nScene, 3);
+
     for (int again = 0; again < 3; ++again) game.ShowNext();
+    game.OnNextBtn();
     m_driver.Frames(3);
     EXPECT_FALSE(UIGame::current);
-    const HeroInfo& hero = GetAppData().game.HeroInfos[0];
-    EXPECT_EQ(hero.nScene, 3);
-    EXPECT_EQ(hero.nLovePoint, 5 + 10);  // The prologue's answer, and this one, once.
+    EXPECT_EQ(hero.nScene, ended.nScene);
+    EXPECT_EQ(hero.nLovePoint, ended.nLovePoint);
     EXPECT_TRUE(DataManager::GetBool(SceneEnd::SeenKey(1, 2)));
 }
 

@@ -1,6 +1,7 @@
 #include "screens/main/UIMain.h"
 
 #include "app/CommonYeltManager.h"
+#include "app/Dialogs.h"
 #include "core/HProcManager.h"
 #include "core/HString.h"
 #include "data/DataManager.h"
@@ -31,7 +32,11 @@ DESCRIBE(UIMain, HView) {
     FIELD(m_objEventNew);
     HANDLER(UpdateView);
     HANDLER(OnOptionBtn);
+    HANDLER(OnCodeBtn);
+    HANDLER(OnGiftBtn);
+    HANDLER(OnChargeGoldBtn);
     HANDLER(OnAdsBtn);
+    HANDLER(ShowAlbumView);
 }
 
 void UIMain::OnViewCreate() {
@@ -95,8 +100,25 @@ void UIMain::OnOptionBtn() {
     Navigator::shared().PushOptionPopup();
 }
 
+void UIMain::OnCodeBtn() {
+    if (Dialogs::RequireInternet()) Navigator::shared().PushCouponPopup();
+}
+
+void UIMain::OnGiftBtn() {
+    Navigator::shared().PushGiftPopup();
+}
+
+void UIMain::OnChargeGoldBtn() {
+    Navigator::shared().PushBuyGoldPopup();
+}
+
 void UIMain::OnAdsBtn() {
     Navigator::shared().PushFADPopup();
+}
+
+void UIMain::ShowAlbumView() {
+    SoundManager::current->StopVoice();
+    Navigator::shared().PushAlbumView();
 }
 
 }  // namespace seoga

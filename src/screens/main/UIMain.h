@@ -27,7 +27,11 @@ private:
     void OnCheckFad();
 
     void OnOptionBtn();
+    void OnCodeBtn();
+    void OnGiftBtn();
+    void OnChargeGoldBtn();
     void OnAdsBtn();
+    void ShowAlbumView();
 
     Ref<Node> TransBannerShift;
     Ref<Node> m_objCouponBtn;

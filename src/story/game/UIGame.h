@@ -30,6 +30,7 @@ class HTranslateAnimation;
 class Image;
 class InputField;
 class PreviewActor;
+class SceneInfoManager;
 class SpriteRenderer;
 class Text;
 struct IllustItem;
@@ -37,6 +38,8 @@ struct InGameCallItem;
 
 /// The staging effects among the screen's templates, by what the commands play.
 namespace EffectSlot {
+/// The lens flare of the prologue's opening.
+inline constexpr int kLensFlare = 0;
 inline constexpr int kLost = 2;
 inline constexpr int kWon = 3;
 inline constexpr int kRain = 4;
@@ -273,6 +276,7 @@ private:
     Ref<Node> NamePopup;
     Ref<InputField> NameBox;
     Ref<Node> SceneInfo;
+    Ref<SceneInfoManager> m_sceneInfo;
     Ref<Text> SceneNameText;
     Ref<Text> SceneNumText;
     Ref<Animator> m_callAnimator;
