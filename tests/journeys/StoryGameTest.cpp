@@ -152,7 +152,7 @@ TEST_F(StoryGame, EveryStagingEffectIsDrawnOverALineOfTwoActors) {
     std::deque<StorydataItem> lines;
     const auto play = [&](std::string a_strCommand, std::string a_strShot, float a_fSeconds = 1.2f) {
         StorydataItem& line = lines.emplace_back();
-        line.nLineNum = 3;
+        line.nLineNum = 6;  // Past the prologue's opening.
         line.nBG = 5;
         line.nActor = {1, 2};
         line.nFace = {2, 3};
@@ -165,8 +165,7 @@ TEST_F(StoryGame, EveryStagingEffectIsDrawnOverALineOfTwoActors) {
         Shot("story-" + a_strShot);
     };
     play("", "two-actors");
-    play("연출1", "flash", 0.15f);
-    play("연출2", "hearts");
+    play("연출2", "flash", 0.15f);
     play("연출3", "gloom");
     play("연출4", "glory");
     play("비내리는 효과", "rain");
@@ -178,14 +177,16 @@ TEST_F(StoryGame, EveryStagingEffectIsDrawnOverALineOfTwoActors) {
     play("연출8", "shake", 0.25f);
     play("실루엣=1", "silhouette");
     play("배경에 타이핑/48/1,1,1", "background-typing");
+    play("연출10", "zoom");
 
     StorydataItem& illustrated = lines.emplace_back();
-    illustrated.nLineNum = 4;
+    illustrated.nLineNum = 7;
     illustrated.nIilluNum = 10;
     illustrated.strDialog = "그 순간, 하늘 가득 별이 쏟아졌다.";
     UIGame::current->ShowDialog(&illustrated);
     m_driver.Wait(1.5f);
     Shot("story-illustration");
+    play("/~타이틀 제목~/", "title", 2.5f);
 }
 
 }  // namespace
