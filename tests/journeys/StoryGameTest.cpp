@@ -1,6 +1,7 @@
 #include <deque>
 
 #include "data/DataManager.h"
+#include "data/content/ResManager.h"
 #include "journeys/AppTest.h"
 #include "screens/Navigator.h"
 #include "story/game/UIGame.h"
@@ -109,6 +110,28 @@ TEST_F(StoryGame, ASceneEndsOnceThoughTheAdvanceIsAskedAgainBeforeThePop) {
     EXPECT_EQ(hero.nScene, ended.nScene);
     EXPECT_EQ(hero.nLovePoint, ended.nLovePoint);
     EXPECT_TRUE(DataManager::GetBool(SceneEnd::SeenKey(1, 2)));
+}
+
+TEST_F(StoryGame, ASideStoryPlaysOnACopyAndLeavesTheMainSlotAsItWas) {
+    FinishThePrologue();
+    SaveDataItem& main = GetAppData().game;
+    main.HeroInfos[0].nLine = 7;
+    main.HeroInfos[0].nBG = 3;
+    main.SaveData(false);
+    const auto before = main.HeroInfos;
+
+    const auto side = std::make_shared<SaveDataItem>();
+    side->subStoryItem = FindByResNo(ResManager::shared().SubStoryInfoItems(), 20001);
+    ASSERT_TRUE(side->subStoryItem);
+    Navigator::shared().PushGameView(side);
+    m_driver.Until([] { return UIGame::current && UIGame::current->CurrentLine(); }, "the first line");
+    Shot("story-side-story");
+    TapToTheEnd();
+    EXPECT_EQ(main.HeroInfos, before);
+    SaveDataItem reloaded;
+    reloaded.LoadData();
+    EXPECT_EQ(reloaded.HeroInfos, before);
+    EXPECT_EQ(side->nHeroIndex, 1);
 }
 
 TEST_F(StoryGame, ALineWithATextTypesItsOwnAndStopsTheTypingOfTheLineBefore) {
