@@ -134,6 +134,26 @@ TEST_F(StoryGame, ASideStoryPlaysOnACopyAndLeavesTheMainSlotAsItWas) {
     EXPECT_EQ(side->nHeroIndex, 1);
 }
 
+TEST_F(StoryGame, AutoPlayGoesOnByItselfButWaitsForAnAnswer) {
+    FinishThePrologue();
+    Navigator::shared().PushGameView(nullptr);
+    m_driver.Until([] { return UIGame::current && UIGame::current->CurrentLine(); }, "the first line");
+    UIGame::current->SetAutoPlay(true);
+    m_driver.Until([&] { return m_driver.CanTap("SelectAnswer"); }, "a choice");
+    const int choice = UIGame::current->CurrentLine()->nLineNum;
+    EXPECT_GT(choice, 1);
+    m_driver.Wait(10);
+    EXPECT_EQ(UIGame::current->CurrentLine()->nLineNum, choice) << "auto play waits for the answer";
+
+    m_driver.Tap("SelectAnswer");
+    for (int answer = 0; answer < 20 && UIGame::current; ++answer) {
+        m_driver.Until([&] { return !UIGame::current || m_driver.CanTap("SelectAnswer"); }, "a choice or the end");
+        if (UIGame::current) m_driver.Tap("SelectAnswer");
+    }
+    EXPECT_FALSE(UIGame::current);
+    EXPECT_EQ(GetAppData().game.HeroInfos[0].nScene, 3);
+}
+
 TEST_F(StoryGame, ALineWithATextTypesItsOwnAndStopsTheTypingOfTheLineBefore) {
     FinishThePrologue();
     Navigator::shared().PushGameView(nullptr);
