@@ -77,6 +77,12 @@ TEST_F(StoryGame, ThePrologueIsPlayedWithANameAndAnAnswerToItsEnd) {
     m_driver.Tap("SetName");
     EXPECT_EQ(GetAppData().game.strPlayerName, "하린");
 
+    TapUntil("백 년 된 종소리", 100);
+    m_driver.Wait(1);
+    Shot("prologue-scraps");
+    TapUntil("학생회장 강시우", 100);
+    m_driver.Wait(2);
+    Shot("prologue-line");
     TapUntilTheSelection();
     m_driver.Tap("Card1");
     m_driver.Tap("OnStartBtn");
