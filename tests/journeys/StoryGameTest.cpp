@@ -160,6 +160,27 @@ TEST_F(StoryGame, AutoPlayGoesOnByItselfButWaitsForAnAnswer) {
     EXPECT_EQ(GetAppData().game.HeroInfos[0].nScene, 3);
 }
 
+TEST_F(StoryGame, TheBackKeyAsksAndLeavesWithoutMovingTheHeroOn) {
+    FinishThePrologue();
+    Navigator::shared().PushGameView(nullptr);
+    m_driver.Until("UIGame");
+    m_driver.Wait(0.5f);
+    ASSERT_FALSE(UIGame::current->CurrentLine());
+    m_driver.Back();  // The title card shows: nothing happens.
+    m_driver.Until([] { return UIGame::current && UIGame::current->CurrentLine(); }, "the first line");
+    EXPECT_EQ(HSuperView::shared().GetPopupCount(), 0);
+
+    m_driver.Back();
+    AnswerAlertKey("BACK_CONFIRM_MESSAGE", "취소");
+    EXPECT_TRUE(UIGame::current);
+    m_driver.Back();
+    AnswerAlertKey("BACK_CONFIRM_MESSAGE");
+    m_driver.Frames(3);
+    EXPECT_FALSE(UIGame::current);
+    EXPECT_EQ(GetAppData().game.HeroInfos[0].nScene, 2);
+    EXPECT_FALSE(DataManager::GetBool(SceneEnd::SeenKey(1, 2)));
+}
+
 TEST_F(StoryGame, ALineWithATextTypesItsOwnAndStopsTheTypingOfTheLineBefore) {
     FinishThePrologue();
     Navigator::shared().PushGameView(nullptr);
