@@ -60,7 +60,7 @@ protected:
     }
 };
 
-TEST_F(StoryGame, ThePrologueIsPlayedWithANameAndAnAnswerToItsEnd) {
+TEST_F(StoryGame, ThePrologueIsPlayedWithANameAndItsCardsToItsEnd) {
     StartAsGuest();
     HSuperView& stacks = HSuperView::shared();
     Navigator::shared().PushGameView(nullptr);
