@@ -39,7 +39,6 @@ public:
     virtual void PushDateView() = 0;
     /// The side stories: a screen, whatever its name says.
     virtual void PushSubStoryPopup() = 0;
-    /// Pushes nothing until the story screen is in the root's template.
     /// The screen comes two scheduler passes later. Null plays the main save slot.
     virtual void PushGameView(std::shared_ptr<SaveDataItem> a_gameData) = 0;
 

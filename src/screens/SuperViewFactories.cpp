@@ -19,6 +19,7 @@
 #include "screens/shop/UIBuyGoldPopup.h"
 #include "screens/shop/UIPackagePopup.h"
 #include "screens/shop/UIPromotionPopup.h"
+#include "story/game/UIGame.h"
 #include "ui/dialogs/UIPopupAlert.h"
 
 namespace seoga {
@@ -50,7 +51,7 @@ DESCRIBE(SuperView, HSuperView) {
     FIELD(m_objViewTqPopupEnding);
 
     // The story game
-    OPTIONAL_FIELD(m_objViewGame);
+    FIELD(m_objViewGame);
     FIELD(m_objViewLobby);
     FIELD(m_objViewSelectHero);
     FIELD(m_objViewLovePoint);
@@ -142,10 +143,15 @@ void SuperView::PushPopupEnding(TqNovelSerialItemPtr a_novelSerialItem, int a_nE
 // The story game
 
 void SuperView::PushGameView(std::shared_ptr<SaveDataItem> a_gameData) {
+    if (UIGame::current) return;  // A second tap, while the first story was on its way.
     const auto& story = a_gameData ? a_gameData->subStoryItem : nullptr;
     Log::Info("PushGameView => {}", story ? fmt::format("side story {}", story->nResNo) : "the main slot");
     ResManager::shared().ClearCache(false);
-    PushPlayerLater([this] { PushView(m_objViewGame.Instantiate<HView>()); });
+    PushPlayerLater([this, a_gameData] {
+        const auto game = m_objViewGame.Instantiate<UIGame>();
+        game->gameData = a_gameData;
+        PushView(game);
+    });
 }
 
 void SuperView::PushHeroView(int a_nStartHeroIndex) {

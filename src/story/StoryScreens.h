@@ -13,6 +13,8 @@ class StoryScreens {
 public:
     /// Throws when there is no navigation root.
     static StoryScreens& shared() { return dynamic_cast<StoryScreens&>(HSuperView::shared()); }
+    /// Null while the navigation root opens none of these.
+    static StoryScreens* Find() { return dynamic_cast<StoryScreens*>(HSuperView::Find()); }
 
     /// The package popup's tab of voice packs.
     static constexpr int kVoiceTab = 1;

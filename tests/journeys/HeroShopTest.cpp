@@ -137,7 +137,6 @@ TEST_F(HeroShop, AHeroOutfitIsBoughtWornAndTakenOffAndOpensItsSideStory) {
     m_driver.Frames(3);
     EXPECT_FALSE(UIHero::current);
     EXPECT_TRUE(m_log.Contains("PushGameView => side story 20013"));
-    m_log.Clear();  // The story screen is not part of the app yet.
 }
 
 TEST_F(HeroShop, ACoupleLookDressesBothAndItsDateIsPlayedAgain) {

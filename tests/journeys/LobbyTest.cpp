@@ -12,6 +12,7 @@
 #include "screens/main/UIMain.h"
 #include "screens/rewards/UIAttendancePopup.h"
 #include "screens/rewards/UIMissionPopup.h"
+#include "story/game/UIGame.h"
 #include "ui/HSuperView.h"
 
 namespace seoga {
@@ -43,6 +44,18 @@ protected:
             m_driver.Back();
             m_driver.Wait(0.5f);
         }
+    }
+
+    /// Waits for the story screen that a start opens, and leaves it by the back key.
+    void LeaveTheStory() {
+        m_driver.Until([] { return UIGame::current && UIGame::current->CurrentLine(); }, "the story's first line");
+        while (HSuperView::shared().GetPopupCount() > 0) {
+            m_driver.Back();
+            m_driver.Wait(0.5f);
+        }
+        m_driver.Back();
+        AnswerAlertKey("BACK_CONFIRM_MESSAGE");
+        m_driver.Until([] { return !UIGame::current; }, "the story to close");
     }
 
     Node& Screen() { return UILobby::current->GetNode(); }
@@ -107,10 +120,11 @@ TEST_F(Lobby, WithoutAttendanceItShowsTheDaysFullScreenAdWhenOneIsDue) {
 
 TEST_F(Lobby, TheMainScreenPlaysThePrologueUntilItIsOverAndANewGameKeepsTheHeroesNumbered) {
     TapWhenReady("OnContinueBtn");
-    m_driver.Frames(4);
+    m_driver.Until([] { return UIGame::current; }, "the prologue");
     EXPECT_FALSE(UILobby::current) << "the prologue is not over";
     EXPECT_EQ(Game().strPlayerName, "새봄");
     for (int i = 0; i < kHeroCount; ++i) EXPECT_EQ(Game().HeroInfos[i].nHeroNo, i + 1);
+    LeaveTheStory();
 
     FinishPrologue();
     Game().HeroInfos[2].nLovePoint = 40;
@@ -119,10 +133,9 @@ TEST_F(Lobby, TheMainScreenPlaysThePrologueUntilItIsOverAndANewGameKeepsTheHeroe
     EXPECT_EQ(Game().HeroInfos[2].nLovePoint, 40);
     TapWhenReady("OnStartBtn");
     AnswerAlertKey("START_POPUP_MESSAGE");
-    m_driver.Frames(4);
+    m_driver.Until([] { return UIGame::current; }, "the prologue");
     for (int i = 0; i < kHeroCount; ++i) EXPECT_EQ(Game().HeroInfos[i], (HeroInfo{.nHeroNo = i + 1}));
     EXPECT_FALSE(UILobby::current);
-    m_log.Clear();  // The story screen is not part of the app yet.
 }
 
 TEST_F(Lobby, AnOutfitIsTriedOnWhileHeldBoughtWithGoldAndWorn) {
@@ -258,8 +271,7 @@ TEST_F(Lobby, TheStartButtonOffersToPlayAFinishedRouteAgain) {
     AnswerAlertKey("START_POPUP_MESSAGE");
     EXPECT_EQ(Game().HeroInfos[1], (HeroInfo{.nHeroNo = 2}));
     EXPECT_EQ(Game().HeroInfos[0].nScene, 2) << "the others keep their routes";
-    m_driver.Frames(4);
-    m_log.Clear();  // The story screen is not part of the app yet.
+    LeaveTheStory();
 
     Game().HeroInfos[1].nScene = 20;
     TapWhenReady("OnStartBtn");

@@ -1,0 +1,275 @@
+#include "story/game/UIGame.h"
+
+#include "core/HProcManager.h"
+#include "core/HString.h"
+#include "data/AppData.h"
+#include "data/DataManager.h"
+#include "data/PrefKeys.h"
+#include "data/content/ResManager.h"
+#include "data/settings/Language.h"
+#include "data/sound/SoundManager.h"
+#include "engine/draw/Animator.h"
+#include "engine/draw/Graphic.h"
+#include "engine/scene/Scene.h"
+#include "engine/templates/Describe.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "story/PreviewActor.h"
+#include "story/cards/SceneInfoManager.h"
+#include "story/scene/StoryManager.h"
+#include "story/scene/StoryResources.h"
+#include "ui/HSuperView.h"
+#include "ui/animation/HAlphaAnimation.h"
+#include "ui/animation/HScaleAnimation.h"
+#include "ui/animation/HTranslateAnimation.h"
+
+namespace seoga {
+namespace {
+
+/// The title card stays at least this long, or until this long after the title voice.
+constexpr float kSceneInfoSeconds = 2;
+constexpr float kAfterTitleVoiceSeconds = 0.5f;
+/// While pictures are still being prepared, the card looks again this much later.
+constexpr float kPreparingPollSeconds = 0.5f;
+constexpr int kDefaultTypingLevel = 2;
+/// The catalogue's episode texts of this type are scene titles.
+constexpr int kSceneTitleText = 1;
+/// The last hero record belongs to no route, so the prologue's card never names it.
+constexpr int kHeroesWithoutTheLast = 1;
+/// The title card: a number over a name, or one title alone in the middle.
+constexpr Vec2 kTitleNumberPlace{0, 44};
+constexpr float kTitleNumberSize = 36;
+constexpr float kTitleAloneSize = 42;
+/// A side story's card looks like that of an ordinary scene.
+constexpr int kSideStoryCardScene = 2;
+
+}  // namespace
+
+DESCRIBE(UIGame, HView) {
+    FIELD(View);
+    FIELD(m_viewMove);
+    FIELD(Dialog);
+    FIELD(DialogText);
+    FIELD(NameText);
+    FIELD(NameBoxImg);
+    FIELD(NameBoxImgs);
+    FIELD(NextBtn);
+    FIELD(ShowNextButtons);
+    FIELD(UpDialog);
+    FIELD(BG);
+    FIELD(m_bgFade);
+    FIELD(PastBG);
+    FIELD(BGText);
+    FIELD(StadingObj);
+    FIELD(m_standingSlots);
+    FIELD(m_standingFade);
+    FIELD(m_standingZoom);
+    FIELD(PlayerStanding);
+    FIELD(m_playerFade);
+    FIELD(PlayerBox);
+    FIELD(Iillust);
+    FIELD(m_illustFade);
+    FIELD(MiniIllu);
+    FIELD(Effects);
+    FIELD(Flashback);
+    FIELD(m_tranEffects);
+    FIELD(m_tranOverlays);
+    FIELD(m_callAnimator);
+    FIELD(MsgImages);
+    FIELD(NamePopup);
+    FIELD(NameBox);
+    FIELD(SceneInfo);
+    FIELD(m_sceneInfo);
+    FIELD(SceneNameText);
+    FIELD(SceneNumText);
+    FIELD(Calleffect);
+    FIELD(CallImage);
+    FIELD(CallImages);
+    FIELD(Calleffects);
+    FIELD(SelectObj);
+    FIELD(m_ltAllocSelectItems);
+    FIELD(HintBtn);
+    FIELD(SkipBtn);
+    HANDLER(OnNextBtn);
+    HANDLER(ShowNext);
+    HANDLER(OnAnimationEnd);
+    HANDLER(SetName);
+    HANDLER(OnBackBtn);
+    HANDLER(SelectAnswer);
+    HANDLER(CallCheck);
+    HANDLER(SetSkip);
+}
+
+// ---- Creation
+
+void UIGame::OnViewCreate() {
+    m_appData = &GetAppData();
+    m_EmptySprite = ResManager::shared().EmptySprite();
+    typingSpeedlevel = DataManager::GetInt(PrefKey::kTypingSpeed, kDefaultTypingLevel);
+    if (HSuperView* stacks = HSuperView::Find(); stacks && stacks->GetPopupCount() > 0) stacks->PopPopup(true);
+    // A tap that advances the story plays no button sound: it could cut the line's own sound off.
+    for (const Ref<Button>& button : ShowNextButtons) button->onClick.RemoveAllListeners();
+}
+
+void UIGame::OnDestroy() {
+    if (m_preloader) StoryPreloader::Cancel();
+    HProcManager::ClearProc(kAutoPlayTag);
+}
+
+// ---- Set-up, on the first frame
+
+void UIGame::OnStart() {
+    OnInit();
+    SetStory();
+}
+
+void UIGame::OnInit() {
+    SceneInfo->SetActive(true);
+    m_nTmpAddLovePoint.Clear();
+    m_bScenePromotionChecked = {};
+    ResManager::shared().ClearCache(true);
+}
+
+void UIGame::SetStory() {
+    if (!gameData) Log::Info("gameData = null");
+    m_play = StoryPlay::Choose(m_appData->game, gameData.get());
+    heroInfo = m_play.heroInfo;
+
+    if (m_play.IsSideStory()) {
+        SetSideStoryTitle();
+    } else {
+        if (heroInfo->nScene <= 0) heroInfo->nScene = StoryManager::kPrologue;
+        SetTitleTexts();
+    }
+    if (m_play.IsSideStory())
+        m_sceneInfo->SetSceneInfo(m_play.gameData->nHeroIndex, kSideStoryCardScene, true);
+    else
+        m_sceneInfo->SetSceneInfo(m_play.gameData->nHeroIndex, CurrentScene(), false);
+    SetLocalrize();
+    SetAutoPlay(false);
+    if (heroInfo->nScene != StoryManager::kPrologue && NamePopup) NamePopup->Destroy();
+
+    if (!LoadScene()) {
+        HProcManager::RunOnMainThread(Guard(this, &UIGame::OnBackBtn));
+        return;
+    }
+    m_preloader.emplace(*m_curScene, Wardrobe::Of(m_appData->game), m_appData->appValue.nPreloadLineCount());
+    m_preloader->PreLoadEntire();
+    m_ltSkipNextLine = SkipTargetLines(*m_curScene, Endings());
+    if (!m_bTitleVoiceStarted)
+        HProcManager::RunOnMainThread(Guard(this, &UIGame::OnDestroySceneInfo), kSceneInfoSeconds);
+}
+
+void UIGame::SetSideStoryTitle() {
+    const SubStoryInfoItem& story = *m_play.gameData->subStoryItem;
+    if (story.nResNo == StoryPlay::kHeroineSideStory) {
+        SceneNameText->SetText("");
+        SceneNumText->SetText(story.strName);
+        SetTitleLayout(false);
+        return;
+    }
+    SceneNameText->SetText(story.strName);
+    const std::string profile = Language::GetString("HERO" + std::to_string(story.nHeroNo) + "_PROFILE");
+    SceneNumText->SetText(profile.substr(0, profile.find('/')));
+    SetTitleLayout(true);
+}
+
+void UIGame::SetTitleTexts() {
+    const Catalogue& catalogue = ResManager::shared();
+    const int heroCount = std::ssize(catalogue.HeroInfoItems()) - kHeroesWithoutTheLast;
+    const int hero = CurrentScene() == StoryManager::kPrologue && heroCount >= 1 ? Random::Int(1, heroCount + 1)
+                                                                                 : m_play.gameData->nHeroIndex;
+    const std::shared_ptr<EpisodeTextItem> text =
+        FindRecord(catalogue.EpisodeTextItems(), [&](const EpisodeTextItem& a_text) {
+            return a_text.nHeroNo == hero && a_text.nEpisodeTextItemNo == CurrentScene();
+        });
+    if (!text || text->nType != kSceneTitleText) return;
+
+    const LineRules::SceneTitle title = LineRules::TitleOf(text->strText);
+    SceneNumText->SetText(title.strNum);
+    SceneNameText->SetText(title.strName);
+    SetTitleLayout(title.bTwoLines);
+    if (!text->strVoiceResName.empty() && m_appData->option.VoiceVolume > 0) PlayTitleVoice(text->strVoiceResName);
+}
+
+void UIGame::SetTitleLayout(bool a_bTwoLines) {
+    SceneNumText->GetNode().SetLocalPosition(a_bTwoLines ? kTitleNumberPlace : Vec2());
+    SceneNumText->SetFontSize(a_bTwoLines ? kTitleNumberSize : kTitleAloneSize);
+}
+
+EndingRule UIGame::Endings() const {
+    const Catalogue& catalogue = ResManager::shared();
+    const int hero = m_play.gameData->nHeroIndex;
+    const std::shared_ptr<HeroInfoItem> record = RecordAt(catalogue.HeroInfoItems(), hero - 1);
+    return EndingRule(catalogue.CheckEndingItems(), record.get(), hero, heroInfo->nLovePoint);
+}
+
+void UIGame::PlayTitleVoice(const std::string& a_strVoice) {
+    m_bTitleVoiceStarted = ResManager::shared().PlayAudioClipVoice(
+        a_strVoice, UseLine::kNow, Guard(this, [this](const std::any&) { OnPlayTitleVoiceEnd(); }),
+        kAfterTitleVoiceSeconds);
+}
+
+void UIGame::OnPlayTitleVoiceEnd() {
+    OnDestroySceneInfo();
+}
+
+bool UIGame::LoadScene() {
+    SaveDataItem& slot = *m_play.gameData;
+    if (m_play.IsSideStory() && slot.subStoryItem->nResNo >= 1) {
+        m_curScene = StoryManager::LoadStory(StoryManager::SideStoryName(slot.subStoryItem->nResNo), CurrentScene());
+        return m_curScene != nullptr;
+    }
+    const std::shared_ptr<HeroInfoItem> hero = RecordAt(ResManager::shared().HeroInfoItems(), slot.nHeroIndex - 1);
+    if (slot.nHeroIndex != 0 && hero && CurrentScene() > hero->nLastScene) {
+        const int heroNo = heroInfo->nHeroNo;
+        slot.ResetGameData();
+        heroInfo->nHeroNo = heroNo;
+    }
+    m_curScene = StoryManager::LoadStory(CurrentScene(), slot.nHeroIndex);
+    return m_curScene != nullptr;
+}
+
+void UIGame::OnDestroySceneInfo() {
+    const int preparing = ResManager::shared().GetPreparingCacheCount();
+    Log::Info("Preparing Cache Count = {}", preparing);
+    if (preparing > 0) {
+        HProcManager::RunOnMainThread(Guard(this, &UIGame::OnDestroySceneInfo), kPreparingPollSeconds);
+        return;
+    }
+    if (!m_play.IsSideStory() && !m_play.IsReplay()) CheckScenePromotionItem(ScenePromotionCheck::kStart);
+    ShowDialog(1);
+    if (heroInfo->nScene == StoryManager::kPrologue && !m_play.IsSideStory() && NamePopup && !m_bSceneEnded) {
+        NamePopup->SetActive(true);
+        Dialog->SetActive(false);
+        PlayerStanding->GetNode().SetActive(false);
+    }
+    SceneInfo->SetActive(false);
+}
+
+void UIGame::SetLocalrize() {
+    SkipBtn->SetInteractable(IsSkipScene());
+}
+
+// ---- The name popup
+
+void UIGame::SetName() {
+    if (NameBox->GetText().empty()) NameBox->SetText(Language::GetString("HEROIN_DEFAULT_NAME"));
+    const std::string name = NameBox->GetText();
+    if (!HString::IsNameString(name)) {
+        HSuperView::shared().PushPopupAlert(Language::GetString("NAME_POPUP_INVALID_MESSAGE"));
+        return;
+    }
+    m_play.gameData->strPlayerName = name;
+    NamePopup->Destroy();
+    Dialog->SetActive(true);
+    PlayerStanding->GetNode().SetActive(true);
+    // The box shows the name that the line was typed with; now it is the player's own.
+    if (m_curLineItem) NameText->SetText(StoryResources::SpeakerName(m_curLineItem->strName, PlayerName()));
+}
+
+}  // namespace seoga

@@ -1,0 +1,293 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Routine.h"
+#include "engine/draw/Sprite.h"
+#include "engine/templates/Template.h"
+#include "story/preload/StoryPreloader.h"
+#include "story/rules/Endings.h"
+#include "story/rules/Goto.h"
+#include "story/rules/LineRules.h"
+#include "story/rules/Staging.h"
+#include "story/rules/StoryCommand.h"
+#include "story/rules/StoryPlay.h"
+#include "story/rules/Walks.h"
+#include "ui/HView.h"
+
+namespace seoga {
+
+class AppData;
+class Animator;
+class HAlphaAnimation;
+class HUAlphaAnimation;
+class HScaleAnimation;
+class HTranslateAnimation;
+class Image;
+class InputField;
+class PreviewActor;
+class SceneInfoManager;
+class SpriteRenderer;
+class Text;
+struct IllustItem;
+struct InGameCallItem;
+
+/// The staging effects among the screen's templates, by what the commands play.
+namespace EffectSlot {
+/// The lens flare of the prologue's opening.
+inline constexpr int kLensFlare = 0;
+inline constexpr int kLost = 2;
+inline constexpr int kWon = 3;
+inline constexpr int kRain = 4;
+/// The title animation, which holds the advance until its end.
+inline constexpr int kTitle = 5;
+inline constexpr int kProfileCard = 6;
+inline constexpr int kScrapBoard = 7;
+inline constexpr int kFocusLines = 8;
+inline constexpr int kAlarmClock = 9;
+inline constexpr int kCount = 10;
+}  // namespace EffectSlot
+
+/// The promotion checks of a visit.
+namespace ScenePromotionCheck {
+inline constexpr int kStart = 1;
+inline constexpr int kEnd = 2;
+}  // namespace ScenePromotionCheck
+
+/// The story game's screen: plays one scene of a hero, or a side story, line by line, and pops itself at the end.
+/// Its concerns have files of their own: the lines (UIGameLine.cpp), their pictures (UIGameStage.cpp), the commands and
+/// staging (UIGameCommands.cpp), the choices (UIGameChoices.cpp), the scene's end (UIGameSceneEnd.cpp) and auto play
+/// and skip (UIGameAutoPlay.cpp). Made by the navigation root's PushGameView. Main thread only.
+class UIGame : public HView {
+public:
+    static inline Current<UIGame> current;
+
+    /// Set by the factory before the first frame: null for the main slot, or a slot whose side story plays.
+    std::shared_ptr<SaveDataItem> gameData;
+
+    /// Plays the line of that number; a missing one ends the scene.
+    void ShowDialog(int a_index);
+    /// Plays one line by the per-line steps; null ends the scene.
+    void ShowDialog(StorydataItem* a_storyItem);
+    /// The advance request: finishes the typing, or goes on by the line's goto.
+    void ShowNext();
+    /// The next-line buttons: auto play and skip stop, then the advance.
+    void OnNextBtn();
+    /// The end of the title animation, which unlocks the advance.
+    void OnAnimationEnd();
+    /// The name popup's OK button.
+    void SetName();
+    /// The back key asks OnBackBtn, unless the title card shows; the root never pops this screen itself.
+    bool OnBtnEscape() override;
+    /// The back button: asks whether to leave for the lobby.
+    void OnBackBtn();
+
+    // Auto play and skip (UIGameAutoPlay.cpp)
+    void SetAutoPlayFlag(std::string_view a_strName, bool a_bOn) { m_dicAutoPlayFlag.Set(a_strName, a_bOn); }
+    void SetAutoPlay(bool a_bOn);
+    void StopAutoSkip();
+    /// Fast skip on or off: while on, a line every 0.1 s, without voices, standing still at choices.
+    void SetSkip();
+    /// Whether the scene has been seen to its end, so that fast skip may pass it.
+    bool IsSkipScene() const;
+    void OnVoiceEnd() { SetAutoPlayFlag(AutoPlayFlags::kVoice, false); }
+
+    /// The line on screen; null before the first.
+    const StorydataItem* CurrentLine() const { return m_curLineItem; }
+    bool IsSceneEnded() const { return m_bSceneEnded; }
+
+    /// The tag of auto play's waiting job.
+    static constexpr std::string_view kAutoPlayTag = "AUTO_PLAY";
+
+private:
+    friend Description<UIGame>;
+
+    /// What playing a line asks of the caller: wait for the player, or go on at once.
+    enum class LineEnd { Wait, PassOver };
+
+    // Set-up (UIGame.cpp)
+    void OnViewCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
+    void OnInit();
+    void SetStory();
+    void SetTitleTexts();
+    void SetTitleLayout(bool a_bTwoLines);
+    EndingRule Endings() const;
+    void SetSideStoryTitle();
+    void PlayTitleVoice(const std::string& a_strVoice);
+    bool LoadScene();
+    void OnPlayTitleVoiceEnd();
+    void OnDestroySceneInfo();
+    void SetLocalrize();
+
+    // One line (UIGameLine.cpp)
+    void PlayFrom(StorydataItem* a_pLine);
+    LineEnd PlayLine(StorydataItem* a_pLine);
+    bool ResetForLine(StorydataItem* a_pLine);
+    void SaveProgress(StorydataItem& a_line);
+    void ResetView();
+    void ShowText(const StorydataItem& a_line);
+    void ShowDialogText(const StorydataItem& a_line);
+    void ShowBackground(const StorydataItem& a_line);
+    void PlayMusic(const StorydataItem& a_line);
+    void PlaySound(const StorydataItem& a_line);
+    void PlayVoice(const StorydataItem& a_line);
+    void ShowPortraits(const StorydataItem& a_line);
+    void EmptyStage();
+    void SetStanding(bool a_isActorEqual);
+    void SetPlayerStanding(bool a_isEqual);
+    void ShowNameBox(const StorydataItem& a_line);
+    void ShowIllustration(const StorydataItem& a_line);
+    void ShowMiniIllust(const SpritePtr& a_sprite, Vec2 a_vtPosition);
+    void ScheduleAutoPlay();
+    /// The advance's steps; the line to play next, null for the scene's end, or none to stay on this line.
+    std::optional<StorydataItem*> Advance();
+    Routine DIalogTyping(StorydataItem* a_pLine);
+    void StopDialogTyping();
+    void BlinkNextButton();
+    std::string PlayerName() const;
+    std::string WithPlayerName(std::string_view a_strText) const;
+    int CurrentScene() const { return m_play.CurrentScene(); }
+
+    // Commands and staging (UIGameCommands.cpp)
+    /// The command column of the line; true when the line is passed over at once.
+    bool RunCommands(StorydataItem& a_line);
+    void RunExactCommand(ExactCommand a_command, StorydataItem& a_line);
+    void CheckEffect(StorydataItem& a_line);
+    void RunStaging(const Staging& a_staging, StorydataItem& a_line);
+    void RunBranch(StorydataItem& a_line);
+    /// Null when the slot has no template.
+    Ref<Node> PlayEffect(const Template& a_effect, float a_scale, Vec2 a_position);
+    void RemoveEffect();
+    void OnEarthquake(int a_Num);
+    void AddScrap(const StoryCommand& a_command);
+    void ShowScrapBoard();
+    void AnimateScrapBoard();
+    void ShowSilhouette(const StorydataItem& a_line, int a_nSlot);
+    void ShowFlashback(bool a_bShow);
+    void ZoomStanding();
+    void PlayTitleAnimation();
+    void ShowProfileCard();
+    Routine Typing(StorydataItem* a_pLine);
+    void CallCheck();
+    void SetCallImage(const InGameCallItem& a_call, int a_nSpeaker);
+
+    // Choices (UIGameChoices.cpp)
+    /// True when the line is left at once, as a replay does.
+    bool ShowChoice(StorydataItem& a_line);
+    void SelectAnswer(int a_i);
+    bool IsChoiceShown() const;
+    Routine EffectRivel(StorydataItem* a_pLine);
+
+    // The scene's end (UIGameSceneEnd.cpp)
+    void EndScene();
+    void CheckScenePromotionItem(int a_nCheckType);
+    void GoLobby(int a_btnIndex);
+    void LeaveStory();
+    void OnPopView();
+
+    // Auto play (UIGameAutoPlay.cpp)
+    void OnAutoPlayNextLine();
+    Routine OnSkip();
+
+    // Slot and content
+    AppData* m_appData = nullptr;
+    StoryPlay m_play;
+    HeroInfo* heroInfo = nullptr;
+    std::shared_ptr<StoryScene> m_curScene;
+    StorydataItem* m_curLineItem = nullptr;
+    /// The line shown before the current one, for what does not change between them.
+    const StorydataItem* m_previousLine = nullptr;
+    PendingLovePoints m_nTmpAddLovePoint;
+    std::array<bool, 2> m_bScenePromotionChecked{};
+    std::shared_ptr<IllustItem> illuItem;
+    std::vector<std::string> isSelestNums;
+    std::shared_ptr<InGameCallItem> curCallItem;
+    std::vector<std::string> scraps;
+    std::optional<StoryPreloader> m_preloader;
+    std::vector<int> m_ltSkipNextLine;
+    /// The lines that one advance has passed over, so that a loop of gotos ends the scene instead of playing on.
+    PassOverChain m_passOver;
+
+    // The line engine
+    int isTyping = 0;
+    float typingSpeed = LineRules::kTypingSecondsPerLevel;
+    int typingSpeedlevel = 2;
+    RoutineId m_typingRoutine{};
+    RoutineId m_bgTypingRoutine{};
+    bool m_bLockNext = false;
+    bool bDevActionProcessed = false;
+    bool m_bSceneEnded = false;
+    bool m_bTitleVoiceStarted = false;
+    bool isSkip = false;
+    /// While the rival contest's effect plays.
+    bool m_bContest = false;
+    bool m_bAutoPlay = false;
+    int m_nAutoPlayTimeModeIndex = AutoPlayDelay::kFirstIndex;
+    AutoPlayFlags m_dicAutoPlayFlag;
+    /// The command of the line on screen, read once.
+    StoryCommand m_command;
+
+    // Made while playing
+    Ref<Node> effect;
+    Ref<Node> clock;
+    /// The news-scrap board, which stays while scrap lines follow each other.
+    Ref<Node> m_scrapBoard;
+    SpritePtr m_EmptySprite;
+
+    // The template's parts
+    Ref<Node> View;
+    Ref<HTranslateAnimation> m_viewMove;
+    Ref<Node> Dialog;
+    Ref<Text> DialogText;
+    Ref<Text> NameText;
+    Ref<Image> NameBoxImg;
+    std::vector<SpritePtr> NameBoxImgs;
+    Ref<HUAlphaAnimation> NextBtn;
+    std::vector<Ref<Button>> ShowNextButtons;
+    Ref<Node> UpDialog;
+    Ref<SpriteRenderer> BG;
+    Ref<HAlphaAnimation> m_bgFade;
+    Ref<Node> PastBG;
+    Ref<Text> BGText;
+    Ref<Node> StadingObj;
+    std::vector<Ref<PreviewActor>> m_standingSlots;
+    Ref<HAlphaAnimation> m_standingFade;
+    Ref<HScaleAnimation> m_standingZoom;
+    Ref<PreviewActor> PlayerStanding;
+    Ref<HAlphaAnimation> m_playerFade;
+    Ref<Node> PlayerBox;
+    Ref<SpriteRenderer> Iillust;
+    Ref<HAlphaAnimation> m_illustFade;
+    Ref<Node> MiniIllu;
+    /// The staging effects, by the slots that the commands name: see EffectSlot.
+    std::array<Template, EffectSlot::kCount> Effects;
+    /// The flashback's overlay, shown by its command and hidden on every line without one.
+    Ref<Node> Flashback;
+    /// Where the effects go: inside the view, which shakes, and over everything.
+    Ref<Node> m_tranEffects;
+    Ref<Node> m_tranOverlays;
+    std::vector<SpritePtr> MsgImages;
+    Ref<Node> NamePopup;
+    Ref<InputField> NameBox;
+    Ref<Node> SceneInfo;
+    Ref<SceneInfoManager> m_sceneInfo;
+    Ref<Text> SceneNameText;
+    Ref<Text> SceneNumText;
+    Ref<Animator> m_callAnimator;
+    Ref<SpriteRenderer> Calleffect;
+    Ref<SpriteRenderer> CallImage;
+    std::vector<SpritePtr> CallImages;
+    std::vector<SpritePtr> Calleffects;
+    Ref<Node> SelectObj;
+    std::vector<Ref<Button>> m_ltAllocSelectItems;
+    Ref<Node> HintBtn;
+    Ref<Button> SkipBtn;
+};
+
+}  // namespace seoga
