@@ -148,6 +148,8 @@ for tone in 1 2 3; do
     for actor in {0..6}; do voice "$story/v${letters[actor]}$tone" "${voice_pitches[actor]}" "$tone"; done
     for hero in {1..5}; do voice "$app/voice${hero}_$tone" "${voice_pitches[hero]}" "$tone"; done
 done
+# The one voice message of the story's messenger, in the first hero's bright tone.
+voice "$story/vvoice_b630" "${voice_pitches[1]}" 2
 # The album has six lines a hero; the one past them is the last hero's too.
 for line in {0..30}; do
     hero=$((line < 30 ? line / 6 + 1 : 5))

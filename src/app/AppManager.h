@@ -78,6 +78,8 @@ public:
     void ProcLink(const std::string& a_strLinkParam);
 
     int GetMovieAdCountToday();
+    /// Whether today's rewarded videos have reached the settings' daily limit.
+    bool IsMovieAdLimitReached();
     void CallMovieAd(bool a_bRewardedVideo, bool a_bShowLoadingPopup);
     /// Any thread. A result that comes while another waits to be handled is dropped.
     void OnMovieAdsResult(int a_nRcode);

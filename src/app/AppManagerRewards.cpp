@@ -1,5 +1,6 @@
 #include "app/AdManager.h"
 #include "app/AppManager.h"
+#include "app/AppScreens.h"
 #include "app/Dialogs.h"
 #include "app/NativeManager.h"
 #include "core/HProcManager.h"
@@ -100,12 +101,15 @@ int AppManager::GetMovieAdCountToday() {
     return DataManager::GetInt(PrefKey::kMovieAdTodayCount);
 }
 
+bool AppManager::IsMovieAdLimitReached() {
+    return GetMovieAdCountToday() >= GetAppData().appValue.nMovieAdMaxCountPerDay;
+}
+
 void AppManager::CallMovieAd(bool a_bRewardedVideo, bool a_bShowLoadingPopup) {
     if (!Dialogs::RequireInternet()) return;
     if (a_bRewardedVideo) {
-        const int count = GetMovieAdCountToday();
-        if (count >= GetAppData().appValue.nMovieAdMaxCountPerDay) return ShowMovieAdLimit();
-        m_nMovieAdTodayCountCur = count;
+        if (IsMovieAdLimitReached()) return ShowMovieAdLimit();
+        m_nMovieAdTodayCountCur = GetMovieAdCountToday();
         m_strMovieAdTodayDate = TodayKey();
     }
 
@@ -143,6 +147,7 @@ void AppManager::OnMovieAdResult(int a_nRcode, const std::string& a_strData) {
     DataManager::SetString(PrefKey::kLastMovieAdDate, m_strMovieAdTodayDate);
     ShowGoldReceived("MOVIE_AD_REWARD_MESSAGE", TagText::Int(a_strData, "ag"));
     UpdateUserInfo();
+    if (AppScreens* screens = AppScreens::Find()) screens->UpdateBuyGoldView();
 }
 
 }  // namespace seoga

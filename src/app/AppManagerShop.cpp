@@ -14,6 +14,10 @@ namespace {
 /// One for each of the first four heroes; with all of them the fifth comes out.
 constexpr int kIllustsThatRevealHero5[] = {11002, 11004, 11006, 11008};
 
+void OnNotEnoughGoldPopupResult(int, const std::any&) {
+    if (AppScreens* screens = AppScreens::Find()) screens->PushBuyGoldPopup();
+}
+
 void ShowPurchaseSuccess(int a_nRcode, std::string_view a_strAnswer) {
     if (a_nRcode == ResultCode::Buy::kAlreadyOwned) return Dialogs::AlertKey("BUY_ITEM_102");
     const bool isSideStory = ItemNo::kSideStoryPurchases.Contains(TagText::Int(a_strAnswer, "sino"));
@@ -27,7 +31,8 @@ void ShowPurchaseFailure(int a_nRcode, Currency a_currency) {
         case ResultCode::Buy::kNotEnoughMoney:
             SoundManager::current->PlayNeedGoldEffect();
             return Dialogs::Alert(
-                Dialogs::Text("BUY_ITEM_101", {{"[CURRENCY]", a_currency == Currency::Pirra ? "피라이" : "골드가"}}));
+                Dialogs::Text("BUY_ITEM_101", {{"[CURRENCY]", a_currency == Currency::Pirra ? "피라이" : "골드가"}}),
+                OnNotEnoughGoldPopupResult);
     }
 }
 

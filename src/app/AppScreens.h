@@ -14,8 +14,11 @@ public:
     virtual void OnResume() = 0;
 
     virtual void PushBuyConfirmPopup(std::string a_strMessage, DialogCallback a_cb, std::any a_objArg) = 0;
-    /// Redraws the main screen, if it exists.
+    virtual void PushBuyGoldPopup() = 0;
+
+    /// These two redraw the main screen and the gold shop, if they exist.
     virtual void UpdateMainView() = 0;
+    virtual void UpdateBuyGoldView() = 0;
 
 protected:
     ~AppScreens() = default;

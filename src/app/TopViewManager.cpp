@@ -1,5 +1,6 @@
 #include "app/TopViewManager.h"
 
+#include "app/AppScreens.h"
 #include "data/DataManager.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Describe.h"
@@ -11,6 +12,7 @@ namespace seoga {
 DESCRIBE(TopViewManager, HView) {
     OPTIONAL_FIELD(GoldText);
     HANDLER(OnBakcBtn);
+    HANDLER(OnPlusBtn);
 }
 
 void TopViewManager::RepreshGold() {
@@ -19,6 +21,10 @@ void TopViewManager::RepreshGold() {
 
 void TopViewManager::OnBakcBtn() {
     if (!Scene::Find("UIGame(Clone)")) HSuperView::shared().PopView(true);
+}
+
+void TopViewManager::OnPlusBtn() {
+    if (AppScreens* screens = AppScreens::Find()) screens->PushBuyGoldPopup();
 }
 
 }  // namespace seoga

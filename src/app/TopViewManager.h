@@ -6,12 +6,13 @@ namespace seoga {
 
 class Text;
 
-/// The top bar of the story game's screens: a back button and the user's gold.
+/// The top bar of the story game's screens: a back button, the user's gold and a way to the gold shop.
 class TopViewManager : public HView {
 public:
     void RepreshGold();
     /// Pops the top view, unless the story screen is on show.
     void OnBakcBtn();
+    void OnPlusBtn();
 
 private:
     friend Description<TopViewManager>;

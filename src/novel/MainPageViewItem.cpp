@@ -58,7 +58,7 @@ void MainPageViewSubItem::OnBtnItem() {
 }
 
 void MainPageViewSubItem::OnStartNovelSerialResult(const TqNovelSerialItemPtr& a_episode, bool a_bResult) {
-    if (!a_bResult) return;
+    if (!a_bResult || !a_episode) return;
     Dialogs::HideLoading();
     NovelScreens::shared().PushTqGameView(a_episode);
 }

@@ -29,6 +29,8 @@ public:
     /// Parses the resource table, unless there is no episode.
     void SetPreData(std::string_view a_strData);
 
+    /// The lines. Only the load's jobs touch them until it has called back.
+    StoryGroup& storyItem() { return m_storyItem; }
     const StoryGroup& storyItem() const { return m_storyItem; }
 
 private:

@@ -12,6 +12,9 @@ class SaveDataItem;
 /// The stacks themselves are HSuperView::shared(). Main thread only.
 class Navigator : public AppScreens {
 public:
+    /// The tweet popup's answer ("<rc>1</rc>" once posted) and the caller's own argument.
+    using CallbackFuncPostResult = std::function<void(const std::string& a_strAnswer, const std::any& a_objArg)>;
+
     static Navigator& shared();
 
     virtual void PushLoginView() = 0;
@@ -26,6 +29,26 @@ public:
     /// The story game, one scheduler pass later: null plays the main slot, a slot with a side story that story.
     /// A second request before the screen appears opens no second one.
     virtual void PushGameView(std::shared_ptr<SaveDataItem> a_gameData) = 0;
+
+    // The story game
+    virtual void PushSelectHeroView() = 0;
+    virtual void PushLovePointView() = 0;
+    virtual void PushEndingrewardPopup() = 0;
+    // This one pushes nothing until its screen is in the root's template.
+    virtual void PushDateView() = 0;
+
+    // Rewards
+    virtual void PushCouponPopup() = 0;
+    virtual void PushGiftPopup() = 0;
+    virtual void PushAttPopup() = 0;
+    virtual void PushMissionPopup() = 0;
+    /// Tab 0 holds the packages, tab 1 the voice packs.
+    virtual void PushPackagePopup(int a_nTabIndex) = 0;
+    /// A negative number picks one of the promotions still worth showing.
+    virtual void PushPromotionPopup(int a_nPopupNo) = 0;
+    /// An empty address posts no picture. The callback comes only when a post has been answered.
+    virtual void PushPostTwitterPopup(std::string a_strPostText, std::string a_strUploadImageUrl, std::any a_objArg,
+                                      CallbackFuncPostResult a_cb) = 0;
 
 protected:
     ~Navigator() = default;

@@ -2,16 +2,49 @@
 
 #include "app/AppManager.h"
 #include "core/HProcManager.h"
+#include "data/DataManager.h"
+#include "data/TagText.h"
+#include "screens/Navigator.h"
+#include "ui/Notify.h"
 
 namespace seoga::ShareReward {
 namespace {
 
 constexpr float kShareDelay = 7;
 
+void Claim(int a_nEventNo, CallbackFuncResponse a_cb) {
+    if (AppManager::current) AppManager::current->EventReward(a_nEventNo, std::move(a_cb), true);
+}
+
 }  // namespace
 
 void ClaimLater(int a_nEventNo) {
-    HProcManager::RunOnMainThread([a_nEventNo] { AppManager::current->EventReward(a_nEventNo); }, kShareDelay);
+    HProcManager::RunOnMainThread([a_nEventNo] { Claim(a_nEventNo, nullptr); }, kShareDelay);
+}
+
+void ClaimOnceLater(int a_nEventNo, CallbackFuncResponse a_cb) {
+    HProcManager::RunOnMainThread(
+        [a_nEventNo, a_cb] {
+            if (!GetAppData().user.HasEvent(a_nEventNo)) Claim(a_nEventNo, a_cb);
+        },
+        kShareDelay);
+}
+
+Tweet ReadTweet(std::string_view a_strTagText) {
+    return {TagText::Text(a_strTagText, "text"), TagText::Text(a_strTagText, "imgurl")};
+}
+
+bool IsPosted(std::string_view a_strAnswer) {
+    return TagText::Int(a_strAnswer, "rc") == 1;
+}
+
+void TweetForReward(const Tweet& a_tweet, int a_nEventNo, std::function<bool()> a_cbPosted,
+                    CallbackFuncResponse a_cbClaimed) {
+    const auto onAnswer = [a_nEventNo, a_cbPosted, a_cbClaimed](const std::string& a_strAnswer, const std::any&) {
+        if (!IsPosted(a_strAnswer) || (a_cbPosted && !a_cbPosted())) return;
+        Claim(a_nEventNo, a_cbClaimed);
+    };
+    Navigator::shared().PushPostTwitterPopup(a_tweet.strText, a_tweet.strImageUrl, a_nEventNo, onAnswer);
 }
 
 }  // namespace seoga::ShareReward

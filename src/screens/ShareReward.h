@@ -1,9 +1,34 @@
 #pragma once
 
+#include <functional>
+#include <string>
+#include <string_view>
+
+/// Rewards for sharing. None of these needs the screen that started them: they capture values, so a reward is still
+/// claimed after its screen has closed.
 namespace seoga::ShareReward {
 
+using CallbackFuncResponse = std::function<void(int a_nResult, const std::string& a_strAnswer)>;
+
 /// For a share whose outcome the app never learns: claims the event's reward, with its alerts, once the user has had
-/// time to share. It needs no screen.
+/// time to share.
 void ClaimLater(int a_nEventNo);
+/// The same for an event that pays once: nothing is claimed when the user has it by then. a_cb gets the claim's result.
+void ClaimOnceLater(int a_nEventNo, CallbackFuncResponse a_cb);
+
+/// What a tweet of an event posts: the tags <text> and <imgurl> of its tag text, empty when missing.
+struct Tweet {
+    std::string strText;
+    std::string strImageUrl;
+};
+Tweet ReadTweet(std::string_view a_strTagText);
+/// Whether the tweet popup's answer says that the post went out.
+bool IsPosted(std::string_view a_strAnswer);
+
+/// Opens the tweet popup. Once the post has gone out, a_cbPosted decides whether to claim (empty: always), and the
+/// event's reward is claimed with its alerts; a_cbClaimed then gets the result. A post that fails or is closed claims
+/// nothing.
+void TweetForReward(const Tweet& a_tweet, int a_nEventNo, std::function<bool()> a_cbPosted,
+                    CallbackFuncResponse a_cbClaimed = nullptr);
 
 }  // namespace seoga::ShareReward

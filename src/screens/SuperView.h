@@ -2,13 +2,14 @@
 
 #include "novel/NovelScreens.h"
 #include "screens/Navigator.h"
+#include "story/StoryController.h"
 #include "ui/HSuperView.h"
 
 namespace seoga {
 
 /// The navigation root: a factory for every screen and popup, the back key, the tap particle and the banner rule.
 /// Screens reach it through Navigator and HSuperView, and do not include this file.
-class SuperView : public HSuperView, public Navigator, public NovelScreens {
+class SuperView : public HSuperView, public Navigator, public NovelScreens, public StoryController {
 public:
     static inline Current<SuperView> current;
 
@@ -17,6 +18,7 @@ public:
     void OnPause() override {}
     void OnResume() override;
     void UpdateMainView() override;
+    void UpdateBuyGoldView() override;
 
     // Start and home
     void PushLogoView() { PushView(m_objViewLogo.Instantiate<HView>()); }
@@ -39,6 +41,22 @@ public:
 
     // The story game
     void PushGameView(std::shared_ptr<SaveDataItem> a_gameData) override;
+    void PushSelectHeroView() override { PushView(m_objViewSelectHero.Instantiate<HView>()); }
+    void PushLovePointView() override { PushPopup(m_objViewLovePoint.Instantiate<HPopup>()); }
+    void PushEndingrewardPopup() override { PushPopup(m_objEnddingPopup.Instantiate<HPopup>()); }
+    void AddIllust(int a_nResNo) override;
+    void PushDateView() override { PushView(m_objViewDate.Instantiate<HView>()); }
+    void PushBuyGoldPopup() override { PushPopup(m_objViewPopupBuyGold.Instantiate<HPopup>()); }
+
+    // Rewards
+    void PushCouponPopup() override { PushPopup(m_objViewPopupCoupon.Instantiate<HPopup>()); }
+    void PushGiftPopup() override { PushPopup(m_objGift.Instantiate<HPopup>()); }
+    void PushAttPopup() override { PushPopup(m_obgAttPopup.Instantiate<HPopup>()); }
+    void PushMissionPopup() override { PushPopup(m_objMission.Instantiate<HPopup>()); }
+    void PushPackagePopup(int a_nTabIndex) override;
+    void PushPromotionPopup(int a_nPopupNo) override;
+    void PushPostTwitterPopup(std::string a_strPostText, std::string a_strUploadImageUrl, std::any a_objArg,
+                              CallbackFuncPostResult a_cb) override;
 
     void OnQuitPopupResult(int a_nResult);
     /// Gives the window the design screen's shape at its present width.
@@ -85,6 +103,20 @@ private:
 
     // The story game
     Template m_objViewGame;
+    Template m_objViewSelectHero;
+    Template m_objViewLovePoint;
+    Template m_objEnddingPopup;
+    Template m_objViewDate;
+    Template m_objViewPopupBuyGold;
+
+    // Rewards
+    Template m_objViewPopupCoupon;
+    Template m_objGift;
+    Template m_obgAttPopup;
+    Template m_objMission;
+    Template m_objViewPackagePopup;
+    Template m_objViewPromotionPopup;
+    Template m_objViewPopupPostTwitter;
 };
 
 }  // namespace seoga

@@ -1,3 +1,4 @@
+#include "app/AppManager.h"
 #include "core/HProcManager.h"
 #include "data/content/ResManager.h"
 #include "engine/templates/Describe.h"
@@ -6,6 +7,10 @@
 #include "screens/SuperView.h"
 #include "screens/main/UIMain.h"
 #include "screens/popups/SmallPopups.h"
+#include "screens/popups/UIPopupPostTwitter.h"
+#include "screens/shop/UIBuyGoldPopup.h"
+#include "screens/shop/UIPackagePopup.h"
+#include "screens/shop/UIPromotionPopup.h"
 #include "story/game/UIGame.h"
 #include "ui/dialogs/UIPopupAlert.h"
 
@@ -34,6 +39,20 @@ DESCRIBE(SuperView, HSuperView) {
 
     // The story game
     FIELD(m_objViewGame);
+    FIELD(m_objViewSelectHero);
+    FIELD(m_objViewLovePoint);
+    FIELD(m_objEnddingPopup);
+    OPTIONAL_FIELD(m_objViewDate);
+    FIELD(m_objViewPopupBuyGold);
+    FIELD(m_objViewPackagePopup);
+    FIELD(m_objViewPromotionPopup);
+    FIELD(m_objViewPopupPostTwitter);
+
+    // Rewards
+    FIELD(m_objViewPopupCoupon);
+    FIELD(m_objGift);
+    FIELD(m_obgAttPopup);
+    FIELD(m_objMission);
 }
 
 // Start and home
@@ -98,6 +117,38 @@ void SuperView::PushGameView(std::shared_ptr<SaveDataItem> a_gameData) {
         game->gameData = a_gameData;
         PushView(game);
     });
+}
+
+void SuperView::AddIllust(int a_nResNo) {
+    if (AppManager::current) AppManager::current->AddIllust(a_nResNo);
+}
+
+// Shops
+
+void SuperView::UpdateBuyGoldView() {
+    if (UIBuyGoldPopup::current) UIBuyGoldPopup::current->UpdateView();
+}
+
+void SuperView::PushPackagePopup(int a_nTabIndex) {
+    const auto popup = m_objViewPackagePopup.Instantiate<UIPackagePopup>();
+    popup->OnBtnTab(a_nTabIndex);
+    PushPopup(popup);
+}
+
+void SuperView::PushPromotionPopup(int a_nPopupNo) {
+    const auto popup = m_objViewPromotionPopup.Instantiate<UIPromotionPopup>();
+    popup->PopupNo = a_nPopupNo;
+    PushPopup(popup);
+}
+
+void SuperView::PushPostTwitterPopup(std::string a_strPostText, std::string a_strUploadImageUrl, std::any a_objArg,
+                                     CallbackFuncPostResult a_cb) {
+    const auto popup = m_objViewPopupPostTwitter.Instantiate<UIPopupPostTwitter>();
+    popup->PostText = std::move(a_strPostText);
+    popup->UploadImageURL = std::move(a_strUploadImageUrl);
+    popup->ObjArg = std::move(a_objArg);
+    popup->Callback = std::move(a_cb);
+    PushPopup(popup);
 }
 
 }  // namespace seoga

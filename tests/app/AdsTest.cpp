@@ -98,6 +98,7 @@ TEST_F(Ads, WatchedVideosArePaidUpToTheDailyLimit) {
         AnswerAlert("100골드를 받았어요");
     }
     EXPECT_EQ(User().nUserGold, gold + 200);
+    EXPECT_EQ(BareRoot::current->nGoldShopRedraws, 2);
 
     App().CallMovieAd(true, true);
     AnswerAlert("하루에 2번까지");

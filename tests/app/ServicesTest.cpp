@@ -47,7 +47,7 @@ TEST_F(Purchases, EachResultHasItsMessageUnlessItIsSilenced) {
     AnswerAlertKey("CHECK_INTERNET");
 }
 
-TEST_F(Purchases, ABlockOfEpisodesIsPaidInEitherCurrencyAndPovertyIsToldInItsOwn) {
+TEST_F(Purchases, ABlockOfEpisodesIsPaidInEitherCurrencyAndPovertyLeadsToTheShop) {
     LogIn();
     SetBalance(300, 299);
     for (const int episode : {0, 23}) App().BuyScene(episode);
@@ -59,6 +59,7 @@ TEST_F(Purchases, ABlockOfEpisodesIsPaidInEitherCurrencyAndPovertyIsToldInItsOwn
     m_driver.Until("5화부터 10화까지");
     TapWhenReady("OnBtnPirra");
     AnswerAlert("피라이 부족해요");
+    EXPECT_EQ(BareRoot::current->nGoldShops, 1);
 
     App().BuyScene(7);
     TapWhenReady("OnBtnGold");
@@ -101,8 +102,9 @@ TEST_F(Purchases, AnIllustrationSeenOfflineIsRegisteredWhenNextAskedFor) {
 
     // One at a time: the user block of each answer replaces the record, and answers may overtake each other.
     for (const int illust : {11004, 11006, 11008}) {
-        GetAppData().server.BuyItem(illust, Currency::Gold);
-        Settle();
+        Answers answers;
+        GetAppData().server.BuyItem(illust, Currency::Gold, Into(answers));
+        m_driver.Until([&] { return !answers.empty(); });
     }
     EXPECT_FALSE(App().IsActor5Hidden());
     EXPECT_TRUE(DataManager::GetBool(PrefKey::Illust(11008)));

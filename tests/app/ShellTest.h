@@ -18,9 +18,13 @@ public:
     void OnPause() override {}
     void OnResume() override { ++nResumes; }
     void PushBuyConfirmPopup(std::string a_strMessage, DialogCallback a_cb, std::any a_objArg) override;
+    void PushBuyGoldPopup() override { ++nGoldShops; }
     void UpdateMainView() override {}
+    void UpdateBuyGoldView() override { ++nGoldShopRedraws; }
 
     int nResumes = 0;
+    int nGoldShops = 0;
+    int nGoldShopRedraws = 0;
 };
 
 /// The app with a BareRoot in place of its screens.

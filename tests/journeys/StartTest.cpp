@@ -81,6 +81,8 @@ TEST_F(Launch, OfflineTheFirstStartOnlyAlertsAndALaterOneGoesOnWithWhatIsStored)
     StartAsGuest();
     m_options.bOffline = true;
     RestartToMain();
+    m_driver.Tap("OnCodeBtn");
+    AnswerAlertKey("CHECK_INTERNET");
 }
 
 TEST_F(Launch, AFailedCatalogueEndsTheAppWithItsAlert) {

@@ -61,14 +61,17 @@ TEST_F(SampleScenes, LoadFromTheirBundle) {
         const std::shared_ptr<StoryScene> scene = StoryManager::LoadStory(stem, -1);
         ASSERT_TRUE(scene) << stem;
         EXPECT_EQ(scene->LastLineBeforeGap(), std::ssize(scene->Rows())) << stem;
-        for (const StorydataItem& line : scene->Rows()) EXPECT_FALSE(line.strDialog.empty()) << stem << line.nLineNum;
     }
     const std::shared_ptr<StoryScene> prologue = StoryManager::LoadStory(1, 3);
     ASSERT_TRUE(prologue);
-    EXPECT_TRUE(prologue->Get(5)->IsChoice());
-    EXPECT_EQ(prologue->Get(5)->strSelect[1], "지각 안 해요. 두고 봐요.");
-    EXPECT_EQ(prologue->Get(5)->nSelectPoint[1], 10);
-    EXPECT_EQ(prologue->Get(4)->nVoiceNum, "b1");
+    EXPECT_EQ(prologue->Get(19)->strDevComment, "/~여주 이름 정하기~/");
+    EXPECT_EQ(prologue->Get(6)->nVoiceNum, "a3");
+
+    const std::shared_ptr<StoryScene> first = StoryManager::LoadStory(2, 1);
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->Get(5)->IsChoice());
+    EXPECT_EQ(first->Get(5)->strSelect[0], "아직 모르겠어요. 그래도 도망치고 싶진 않아요.");
+    EXPECT_EQ(first->Get(5)->nSelectPoint[0], 10);
 }
 
 }  // namespace

@@ -142,4 +142,9 @@ void LocalService::SetBalance(int a_nUserNo, int a_nGold, int a_nPirra) {
     m_pBooks->database.Run("UPDATE Users SET Gold = ?, Pirra = ? WHERE UserNo = ?", {a_nGold, a_nPirra, a_nUserNo});
 }
 
+void LocalService::AddInstalledApp(int a_nUserNo, std::string_view a_strPackage) {
+    const std::scoped_lock lock(m_mutex);
+    m_pBooks->database.Run("INSERT OR IGNORE INTO Apps VALUES (?, ?)", {a_nUserNo, a_strPackage});
+}
+
 }  // namespace seoga

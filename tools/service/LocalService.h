@@ -62,6 +62,8 @@ public:
     /// The total reported under that name, over all types.
     int Statistic(std::string_view a_strName) const;
     void SetBalance(int a_nUserNo, int a_nGold, int a_nPirra);
+    /// Records that the user has installed that app, as an install tracker would report it.
+    void AddInstalledApp(int a_nUserNo, std::string_view a_strPackage);
 
 private:
     struct Books;

@@ -12,7 +12,7 @@
 namespace seoga {
 namespace {
 
-/// No sound table nests this many; lines that jump to each other would go on for ever.
+/// No table nests this many; lines that jump to each other would go on for ever.
 constexpr int kMaxEndingJumps = 16;
 constexpr float kSadFadeSeconds = 3;
 constexpr float kSadPauseSeconds = 1;

@@ -1,6 +1,7 @@
 #include "screens/main/UIMain.h"
 
 #include "app/CommonYeltManager.h"
+#include "app/Dialogs.h"
 #include "core/HProcManager.h"
 #include "core/HString.h"
 #include "data/DataManager.h"
@@ -31,6 +32,9 @@ DESCRIBE(UIMain, HView) {
     FIELD(m_objEventNew);
     HANDLER(UpdateView);
     HANDLER(OnOptionBtn);
+    HANDLER(OnCodeBtn);
+    HANDLER(OnGiftBtn);
+    HANDLER(OnChargeGoldBtn);
     HANDLER(OnAdsBtn);
 }
 
@@ -93,6 +97,18 @@ void UIMain::OnCheckFad() {
 
 void UIMain::OnOptionBtn() {
     Navigator::shared().PushOptionPopup();
+}
+
+void UIMain::OnCodeBtn() {
+    if (Dialogs::RequireInternet()) Navigator::shared().PushCouponPopup();
+}
+
+void UIMain::OnGiftBtn() {
+    Navigator::shared().PushGiftPopup();
+}
+
+void UIMain::OnChargeGoldBtn() {
+    Navigator::shared().PushBuyGoldPopup();
 }
 
 void UIMain::OnAdsBtn() {

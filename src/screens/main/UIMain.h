@@ -27,6 +27,9 @@ private:
     void OnCheckFad();
 
     void OnOptionBtn();
+    void OnCodeBtn();
+    void OnGiftBtn();
+    void OnChargeGoldBtn();
     void OnAdsBtn();
 
     Ref<Node> TransBannerShift;

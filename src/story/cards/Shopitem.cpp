@@ -14,8 +14,12 @@ constexpr std::string_view kCarousel = "ShopScroll";
 DESCRIBE(Shopitem, Component) {}
 
 void Shopitem::OnPointerDown(Vec2) {
-    const std::string& cell = GetNode().Parent()->Name();
-    Scene::SendMessage(kCarousel, "PreviewItem", HString::ToAtoi(cell.substr(cell.find('_') + 1)));
+    const Ref<Node> cell = GetNode().Parent();
+    if (!cell) return;
+    const std::string& name = cell->Name();
+    const std::size_t separator = name.find('_');
+    if (separator == std::string::npos) return;
+    Scene::SendMessage(kCarousel, "PreviewItem", HString::ToAtoi(std::string_view(name).substr(separator + 1)));
 }
 
 void Shopitem::OnPointerUp(Vec2) {

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/draw/Sprite.h"
+#include "engine/scene/Component.h"
+
+namespace seoga {
+
+class Image;
+
+/// How the title card of a scene looks.
+struct TitleCardLook {
+    /// None keeps the card's own.
+    std::optional<std::string> strBackground;
+    /// Into the card's title art: 0 an episode, 1 an event, 2 a date, 3 an ending, 4 the prologue.
+    int nTitleArt = 0;
+    Color shadow;
+    bool bAnimate = true;
+    /// The hero and his shadow.
+    bool bShowHero = true;
+};
+
+/// Heroes count from 1; none yet is 0 or below. A replay is a side story.
+TitleCardLook TitleCardLookFor(int a_nHero, int a_nScene, bool a_bReplay);
+
+/// The card that names a scene while it loads: a backdrop by kind of scene, the hero with a coloured shadow, and a
+/// frame for the story screen's texts. Main thread only.
+class SceneInfoManager : public Component {
+public:
+    void SetSceneInfo(int a_HeroNum, int a_SceneNum, bool isReplay);
+
+private:
+    friend Description<SceneInfoManager>;
+
+    Ref<Image> BGImg;
+    Ref<Image> CharaImg;
+    Ref<Image> ShadowImg;
+    Ref<Image> TitleImg;
+    /// An episode, an event, a date, an ending and the prologue.
+    std::vector<SpritePtr> TitleImgs;
+};
+
+}  // namespace seoga
