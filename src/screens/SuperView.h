@@ -3,13 +3,14 @@
 #include "novel/NovelScreens.h"
 #include "screens/Navigator.h"
 #include "story/StoryController.h"
+#include "story/StoryScreens.h"
 #include "ui/HSuperView.h"
 
 namespace seoga {
 
 /// The navigation root: a factory for every screen and popup, the back key, the tap particle and the banner rule.
 /// Screens reach it through Navigator and HSuperView, and do not include this file.
-class SuperView : public HSuperView, public Navigator, public NovelScreens, public StoryController {
+class SuperView : public HSuperView, public Navigator, public NovelScreens, public StoryController, public StoryScreens {
 public:
     static inline Current<SuperView> current;
 
@@ -47,6 +48,14 @@ public:
     void AddIllust(int a_nResNo) override;
     void PushDateView() override { PushView(m_objViewDate.Instantiate<HView>()); }
     void PushBuyGoldPopup() override { PushPopup(m_objViewPopupBuyGold.Instantiate<HPopup>()); }
+
+    // What the story's scene end opens, where the screen has no template of its own here
+    /// The hero selection stands for the lobby.
+    void PushLobbyView() override { PushSelectHeroView(); }
+    /// Opens nothing.
+    void PushHeroView(int) override {}
+    /// Opens nothing; the illustration is already in the album.
+    void PushEndingPopup(std::shared_ptr<const IllustItem>) override {}
 
     // Rewards
     void PushCouponPopup() override { PushPopup(m_objViewPopupCoupon.Instantiate<HPopup>()); }
