@@ -121,6 +121,29 @@ TEST_F(StorySceneEnd, TheLastSceneLeadsByTheLovePointsToItsEndingAndTheRouteStar
     EXPECT_TRUE(DataManager::GetBool(PrefKey::Illust(11002)));
 }
 
+TEST_F(StorySceneEnd, TheEndOfASceneOpensItsPromotionOverTheScreenBelow) {
+    StartAsGuest();
+    const struct {
+        int nScene;
+        const char* strAnswer;
+        const char* strPopup;
+    } cases[] = {
+        {3, "목록 덕분이에요. 고마워요, 회장님.", "UIPackagePopup"},
+        {7, "걱정해 주신 거겠지. 내일 고맙다고 해야겠다.", "UIReview"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nScene);
+        PlayScene(1, c.nScene, 0);
+        TapUntil(c.strAnswer);
+        m_driver.Tap(c.strAnswer);
+        TapToTheEnd();
+        EXPECT_EQ(Hero(1).nScene, c.nScene + 1);
+        m_driver.Until(c.strPopup);
+        HSuperView::shared().PopPopup(true);
+        m_driver.Frames(2);
+    }
+}
+
 TEST_F(StorySceneEnd, TapsAutoPlayAndTheBackKeyBetweenTheEndAndThePopChangeNothing) {
     StartAsGuest();
     PlayScene(1, SceneEnd::kLastScene, 40);
