@@ -3,14 +3,15 @@
 #include <memory>
 
 #include "app/AppScreens.h"
+#include "story/StoryScreens.h"
 
 namespace seoga {
 
 class SaveDataItem;
 
 /// How one screen opens another. Each operation makes the screen or popup from its template and pushes it.
-/// The stacks themselves are HSuperView::shared(). Main thread only.
-class Navigator : public AppScreens {
+/// The stacks themselves are HSuperView::shared(). Main thread only. It opens the story's screens too.
+class Navigator : public AppScreens, public StoryScreens {
 public:
     /// The tweet popup's answer ("<rc>1</rc>" once posted) and the caller's own argument.
     using CallbackFuncPostResult = std::function<void(const std::string& a_strAnswer, const std::any& a_objArg)>;
@@ -31,6 +32,8 @@ public:
     virtual void PushGameView(std::shared_ptr<SaveDataItem> a_gameData) = 0;
 
     // The story game
+    /// The app's and the story's own, which is one.
+    void PushBuyGoldPopup() override = 0;
     virtual void PushSelectHeroView() = 0;
     virtual void PushLovePointView() = 0;
     virtual void PushEndingrewardPopup() = 0;

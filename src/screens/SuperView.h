@@ -3,14 +3,13 @@
 #include "novel/NovelScreens.h"
 #include "screens/Navigator.h"
 #include "story/StoryController.h"
-#include "story/StoryScreens.h"
 #include "ui/HSuperView.h"
 
 namespace seoga {
 
 /// The navigation root: a factory for every screen and popup, the back key, the tap particle and the banner rule.
 /// Screens reach it through Navigator and HSuperView, and do not include this file.
-class SuperView : public HSuperView, public Navigator, public NovelScreens, public StoryController, public StoryScreens {
+class SuperView : public HSuperView, public Navigator, public NovelScreens, public StoryController {
 public:
     static inline Current<SuperView> current;
 

@@ -91,10 +91,8 @@ TEST_F(StorySceneEnd, TheLastSceneLeadsByTheLovePointsToItsEndingAndTheRouteStar
         bool bReward;
         const char* strShot;
     } cases[] = {
-        {175, "「나의 북극성」", true, "ending-happy"},
-        {150, "「나의 북극성」", false, nullptr},
-        {149, "「돌아가는 버스」", false, "ending-bad"},
-        {80, "「돌아가는 버스」", false, nullptr},
+        {175, "「나의 북극성」", true, "ending-happy"},  {150, "「나의 북극성」", false, nullptr},
+        {149, "「돌아가는 버스」", false, "ending-bad"}, {80, "「돌아가는 버스」", false, nullptr},
         {79, "「좋은 후배」", false, "ending-normal"},
     };
     for (const auto& c : cases) {
