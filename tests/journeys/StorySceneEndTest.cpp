@@ -2,6 +2,8 @@
 
 #include "data/DataManager.h"
 #include "data/PrefKeys.h"
+#include "data/content/ResManager.h"
+#include "data/records/HeroRecords.h"
 #include "journeys/AppTest.h"
 #include "screens/Navigator.h"
 #include "story/game/UIGame.h"
@@ -140,6 +142,35 @@ TEST_F(StorySceneEnd, TheEndOfASceneOpensItsPromotionOverTheScreenBelow) {
         HSuperView::shared().PopPopup(true);
         m_driver.Frames(2);
     }
+}
+
+TEST_F(StorySceneEnd, ASideStoryEndsWithoutSavingAndLeavesTheRouteAsItWas) {
+    StartAsGuest();
+    SaveDataItem& main = GetAppData().game;
+    for (HeroInfo& hero : main.HeroInfos) hero.nScene = SceneEnd::kRestartScene;
+    main.nHeroIndex = 2;
+    HeroInfo& taeo = main.HeroInfos[1];
+    taeo.nScene = 9;
+    taeo.nLovePoint = 40;
+    taeo.nBG = 3;
+    main.SaveData(false);
+    const std::string stored = main.ToDataString();
+
+    auto side = std::make_shared<SaveDataItem>();
+    for (const auto& story : ResManager::shared().SubStoryInfoItems())
+        if (story->nResNo == 20002) side->subStoryItem = story;
+    ASSERT_TRUE(side->subStoryItem);
+    CountReports();
+    Navigator::shared().PushGameView(side);
+    m_driver.Until("열 살의 한태오는");
+    TapToTheEnd();
+
+    EXPECT_EQ(main.ToDataString(), stored);
+    SaveDataItem reloaded;
+    reloaded.LoadData();
+    EXPECT_EQ(reloaded.ToDataString(), stored);
+    m_driver.Wait(2);
+    EXPECT_EQ(m_nReports, 0);
 }
 
 TEST_F(StorySceneEnd, TapsAutoPlayAndTheBackKeyBetweenTheEndAndThePopChangeNothing) {
