@@ -90,12 +90,13 @@ TEST_F(StorySceneEnd, TheLastSceneLeadsByTheLovePointsToItsEndingAndTheRouteStar
     const struct {
         int nLovePoint;
         const char* strEnding;
+        bool bHappy;
         bool bReward;
         const char* strShot;
     } cases[] = {
-        {175, "「나의 북극성」", true, "ending-happy"},  {150, "「나의 북극성」", false, nullptr},
-        {149, "「돌아가는 버스」", false, "ending-bad"}, {80, "「돌아가는 버스」", false, nullptr},
-        {79, "「좋은 후배」", false, "ending-normal"},
+        {175, "「나의 북극성」", true, true, "ending-happy"},   {150, "「나의 북극성」", true, false, nullptr},
+        {149, "「돌아가는 버스」", false, false, "ending-bad"}, {80, "「돌아가는 버스」", false, false, nullptr},
+        {79, "「좋은 후배」", false, false, "ending-normal"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.nLovePoint);
@@ -109,13 +110,22 @@ TEST_F(StorySceneEnd, TheLastSceneLeadsByTheLovePointsToItsEndingAndTheRouteStar
         EXPECT_EQ(Hero(1).nScene, SceneEnd::kRestartScene);
         EXPECT_EQ(Hero(1).nLovePoint, 0);
         EXPECT_TRUE(DataManager::GetBool(SceneEnd::SeenKey(1, SceneEnd::kLastScene)));
+        // The reward comes over the happy ending's illustration.
         EXPECT_EQ(m_driver.IsOnTop("UIEndingReward"), c.bReward);
-        if (!c.bReward) continue;
-        m_driver.Wait(1);
-        EXPECT_TRUE(m_driver.Sees("별자리 나침반"));
-        Shot("ending-reward");
-        TapWhenReady("UnShowPopup");
-        m_driver.Until([] { return HSuperView::shared().GetPopupCount() == 0; }, "the reward closed");
+        EXPECT_EQ(HSuperView::shared().GetPopupCount(), int(c.bHappy) + int(c.bReward));
+        if (c.bReward) {
+            m_driver.Wait(1);
+            EXPECT_TRUE(m_driver.Sees("별자리 나침반"));
+            Shot("ending-reward");
+            TapWhenReady("UnShowPopup");
+        }
+        if (c.bHappy) {
+            m_driver.Until("UIPopupEnding");
+            m_driver.Wait(1);
+            if (c.bReward) Shot("ending-illustration");
+            TapWhenReady("OnBtnBack");
+        }
+        m_driver.Until([] { return HSuperView::shared().GetPopupCount() == 0; }, "the popups closed");
     }
     // The happy ending's pictures went into the album.
     EXPECT_TRUE(DataManager::GetBool(PrefKey::Illust(11002)));

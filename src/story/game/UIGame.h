@@ -30,6 +30,7 @@ class HTranslateAnimation;
 class Image;
 class InputField;
 class PreviewActor;
+class SceneInfoManager;
 class SpriteRenderer;
 class Text;
 struct IllustItem;
@@ -37,6 +38,8 @@ struct InGameCallItem;
 
 /// The staging effects among the screen's templates, by what the commands play.
 namespace EffectSlot {
+/// The lens flare of the prologue's opening.
+inline constexpr int kLensFlare = 0;
 inline constexpr int kLost = 2;
 inline constexpr int kWon = 3;
 inline constexpr int kRain = 4;
@@ -56,9 +59,9 @@ inline constexpr int kEnd = 2;
 }  // namespace ScenePromotionCheck
 
 /// The story game's screen: plays one scene of a hero, or a side story, line by line, and pops itself at the end.
-/// Its concerns have files of their own: the lines (UIGameLine.cpp), the commands and staging (UIGameCommands.cpp),
-/// the choices (UIGameChoices.cpp), the scene's end (UIGameSceneEnd.cpp) and auto play and skip
-/// (UIGameAutoPlay.cpp). Made by the navigation root's PushGameView. Main thread only.
+/// Its concerns have files of their own: the lines (UIGameLine.cpp), their pictures (UIGameStage.cpp), the commands and
+/// staging (UIGameCommands.cpp), the choices (UIGameChoices.cpp), the scene's end (UIGameSceneEnd.cpp) and auto play
+/// and skip (UIGameAutoPlay.cpp). Made by the navigation root's PushGameView. Main thread only.
 class UIGame : public HView {
 public:
     static inline Current<UIGame> current;
@@ -87,6 +90,8 @@ public:
     void SetAutoPlayFlag(std::string_view a_strName, bool a_bOn) { m_dicAutoPlayFlag.Set(a_strName, a_bOn); }
     void SetAutoPlay(bool a_bOn);
     void StopAutoSkip();
+    /// Fast skip on or off: while on, a line every 0.1 s, without voices, standing still at choices.
+    void SetSkip();
     /// Whether the scene has been seen to its end, so that fast skip may pass it.
     bool IsSkipScene() const;
     void OnVoiceEnd() { SetAutoPlayFlag(AutoPlayFlags::kVoice, false); }
@@ -188,6 +193,7 @@ private:
 
     // Auto play (UIGameAutoPlay.cpp)
     void OnAutoPlayNextLine();
+    Routine OnSkip();
 
     // Slot and content
     AppData* m_appData = nullptr;
@@ -213,6 +219,7 @@ private:
     float typingSpeed = LineRules::kTypingSecondsPerLevel;
     int typingSpeedlevel = 2;
     RoutineId m_typingRoutine{};
+    RoutineId m_bgTypingRoutine{};
     bool m_bLockNext = false;
     bool bDevActionProcessed = false;
     bool m_bSceneEnded = false;
@@ -269,6 +276,7 @@ private:
     Ref<Node> NamePopup;
     Ref<InputField> NameBox;
     Ref<Node> SceneInfo;
+    Ref<SceneInfoManager> m_sceneInfo;
     Ref<Text> SceneNameText;
     Ref<Text> SceneNumText;
     Ref<Animator> m_callAnimator;

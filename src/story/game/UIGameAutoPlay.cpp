@@ -11,6 +11,11 @@
 #include "story/scene/StoryManager.h"
 
 namespace seoga {
+namespace {
+
+constexpr float kSkipLineSeconds = 0.1f;
+
+}  // namespace
 
 void UIGame::SetAutoPlay(bool a_bOn) {
     m_bAutoPlay = a_bOn;
@@ -31,8 +36,22 @@ void UIGame::OnAutoPlayNextLine() {
 }
 
 void UIGame::StopAutoSkip() {
-    isSkip = false;
+    if (isSkip) SetSkip();
     SetAutoPlay(false);
+}
+
+void UIGame::SetSkip() {
+    SetAutoPlay(false);
+    isSkip = !isSkip;
+    if (isSkip) StartRoutine(OnSkip());
+}
+
+// The advance does nothing while answers show, so the skip waits there until the player answers.
+Routine UIGame::OnSkip() {
+    while (isSkip && !m_bSceneEnded) {
+        co_await Seconds(kSkipLineSeconds);
+        if (isSkip) ShowNext();
+    }
 }
 
 bool UIGame::IsSkipScene() const {
