@@ -225,5 +225,14 @@ TEST_F(StorySceneEnd, LeavingEarlyAsksFirstAndKeepsTheHeroAtTheScene) {
     m_driver.Until("입학 이틀째 아침.");
 }
 
+TEST_F(StorySceneEnd, LeavingDuringTheContestAsksWhetherToGiveItUp) {
+    StartAsGuest();
+    PlayScene(1, 12, 0);
+    TapUntil("조명이 켜졌다.");
+    m_driver.Back();
+    AnswerAlertKey("BACK_CONFIRM_MESSAGE_UIGAME_RIVAL", "취소");
+    EXPECT_TRUE(UIGame::current);
+}
+
 }  // namespace
 }  // namespace seoga
