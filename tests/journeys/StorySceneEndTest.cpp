@@ -183,6 +183,25 @@ TEST_F(StorySceneEnd, ASideStoryEndsWithoutSavingAndLeavesTheRouteAsItWas) {
     EXPECT_EQ(m_nReports, 0);
 }
 
+TEST_F(StorySceneEnd, ADateReplayEndsWithoutMovingTheHeroOnAndIsSaved) {
+    StartAsGuest();
+    GetAppData().game.isReplay = true;
+    GetAppData().game.nReplay = 4;
+    PlayScene(1, 7, 30);
+    m_driver.Until("주말 오후.");  // The replayed scene, not the hero's.
+    CountReports();
+    TapToTheEnd();
+
+    EXPECT_FALSE(GetAppData().game.isReplay);
+    EXPECT_EQ(Hero(1).nScene, 7);
+    EXPECT_TRUE(DataManager::GetBool(SceneEnd::SeenKey(1, 7)));
+    EXPECT_FALSE(DataManager::GetBool(SceneEnd::SeenKey(1, 4)));
+    m_driver.Until([this] { return m_nReports == 1; }, "the report of the slot");
+    SaveDataItem stored;
+    stored.LoadData();
+    EXPECT_FALSE(stored.isReplay);
+}
+
 TEST_F(StorySceneEnd, TapsAutoPlayAndTheBackKeyBetweenTheEndAndThePopChangeNothing) {
     StartAsGuest();
     PlayScene(1, SceneEnd::kLastScene, 40);
