@@ -1,6 +1,7 @@
 #include <deque>
 
 #include "data/DataManager.h"
+#include "data/content/ResManager.h"
 #include "journeys/AppTest.h"
 #include "screens/Navigator.h"
 #include "story/game/UIGame.h"
@@ -76,6 +77,12 @@ TEST_F(StoryGame, ThePrologueIsPlayedWithANameAndAnAnswerToItsEnd) {
     m_driver.Tap("SetName");
     EXPECT_EQ(GetAppData().game.strPlayerName, "하린");
 
+    TapUntil("백 년 된 종소리", 100);
+    m_driver.Wait(1);
+    Shot("prologue-scraps");
+    TapUntil("학생회장 강시우", 100);
+    m_driver.Wait(2);
+    Shot("prologue-line");
     TapUntilTheSelection();
     m_driver.Tap("Card1");
     m_driver.Tap("OnStartBtn");
@@ -109,6 +116,48 @@ TEST_F(StoryGame, ASceneEndsOnceThoughTheAdvanceIsAskedAgainBeforeThePop) {
     EXPECT_EQ(hero.nScene, ended.nScene);
     EXPECT_EQ(hero.nLovePoint, ended.nLovePoint);
     EXPECT_TRUE(DataManager::GetBool(SceneEnd::SeenKey(1, 2)));
+}
+
+TEST_F(StoryGame, ASideStoryPlaysOnACopyAndLeavesTheMainSlotAsItWas) {
+    FinishThePrologue();
+    SaveDataItem& main = GetAppData().game;
+    main.HeroInfos[0].nLine = 7;
+    main.HeroInfos[0].nBG = 3;
+    main.SaveData(false);
+    const auto before = main.HeroInfos;
+
+    const auto side = std::make_shared<SaveDataItem>();
+    side->subStoryItem = FindByResNo(ResManager::shared().SubStoryInfoItems(), 20001);
+    ASSERT_TRUE(side->subStoryItem);
+    Navigator::shared().PushGameView(side);
+    m_driver.Until([] { return UIGame::current && UIGame::current->CurrentLine(); }, "the first line");
+    Shot("story-side-story");
+    TapToTheEnd();
+    EXPECT_EQ(main.HeroInfos, before);
+    SaveDataItem reloaded;
+    reloaded.LoadData();
+    EXPECT_EQ(reloaded.HeroInfos, before);
+    EXPECT_EQ(side->nHeroIndex, 1);
+}
+
+TEST_F(StoryGame, AutoPlayGoesOnByItselfButWaitsForAnAnswer) {
+    FinishThePrologue();
+    Navigator::shared().PushGameView(nullptr);
+    m_driver.Until([] { return UIGame::current && UIGame::current->CurrentLine(); }, "the first line");
+    UIGame::current->SetAutoPlay(true);
+    m_driver.Until([&] { return m_driver.CanTap("SelectAnswer"); }, "a choice");
+    const int choice = UIGame::current->CurrentLine()->nLineNum;
+    EXPECT_GT(choice, 1);
+    m_driver.Wait(10);
+    EXPECT_EQ(UIGame::current->CurrentLine()->nLineNum, choice) << "auto play waits for the answer";
+
+    m_driver.Tap("SelectAnswer");
+    for (int answer = 0; answer < 20 && UIGame::current; ++answer) {
+        m_driver.Until([&] { return !UIGame::current || m_driver.CanTap("SelectAnswer"); }, "a choice or the end");
+        if (UIGame::current) m_driver.Tap("SelectAnswer");
+    }
+    EXPECT_FALSE(UIGame::current);
+    EXPECT_EQ(GetAppData().game.HeroInfos[0].nScene, 3);
 }
 
 TEST_F(StoryGame, ALineWithATextTypesItsOwnAndStopsTheTypingOfTheLineBefore) {
@@ -152,7 +201,7 @@ TEST_F(StoryGame, EveryStagingEffectIsDrawnOverALineOfTwoActors) {
     std::deque<StorydataItem> lines;
     const auto play = [&](std::string a_strCommand, std::string a_strShot, float a_fSeconds = 1.2f) {
         StorydataItem& line = lines.emplace_back();
-        line.nLineNum = 3;
+        line.nLineNum = 6;  // Past the prologue's opening.
         line.nBG = 5;
         line.nActor = {1, 2};
         line.nFace = {2, 3};
@@ -165,8 +214,7 @@ TEST_F(StoryGame, EveryStagingEffectIsDrawnOverALineOfTwoActors) {
         Shot("story-" + a_strShot);
     };
     play("", "two-actors");
-    play("연출1", "flash", 0.15f);
-    play("연출2", "hearts");
+    play("연출2", "flash", 0.15f);
     play("연출3", "gloom");
     play("연출4", "glory");
     play("비내리는 효과", "rain");
@@ -178,14 +226,16 @@ TEST_F(StoryGame, EveryStagingEffectIsDrawnOverALineOfTwoActors) {
     play("연출8", "shake", 0.25f);
     play("실루엣=1", "silhouette");
     play("배경에 타이핑/48/1,1,1", "background-typing");
+    play("연출10", "zoom");
 
     StorydataItem& illustrated = lines.emplace_back();
-    illustrated.nLineNum = 4;
+    illustrated.nLineNum = 7;
     illustrated.nIilluNum = 10;
     illustrated.strDialog = "그 순간, 하늘 가득 별이 쏟아졌다.";
     UIGame::current->ShowDialog(&illustrated);
     m_driver.Wait(1.5f);
     Shot("story-illustration");
+    play("/~타이틀 제목~/", "title", 2.5f);
 }
 
 }  // namespace
