@@ -70,7 +70,9 @@ bool UIGame::OnBtnEscape() {
 void UIGame::OnBackBtn() {
     if (m_bSceneEnded) return;
     StopAutoSkip();
-    HSuperView::shared().PushPopupAlert(Language::GetString("BACK_CONFIRM_MESSAGE"),
+    // While the rival contest plays, leaving gives the contest up.
+    const char* question = m_bContest ? "BACK_CONFIRM_MESSAGE_UIGAME_RIVAL" : "BACK_CONFIRM_MESSAGE";
+    HSuperView::shared().PushPopupAlert(Language::GetString(question),
                                         Guard(this, [this](int a_nButton, const std::any&) { GoLobby(a_nButton); }),
                                         Language::GetString("POPUP_OK"), Language::GetString("POPUP_CANCEL"));
 }
