@@ -22,7 +22,7 @@ protected:
         SaveDataItem& game = GetAppData().game;
         game.strPlayerName = "하린";
         game.nHeroIndex = 1;
-        game.HeroInfos[0].nHeroNo = 1;
+        game.HeroInfos[0].nHeroNo = 0;  // as a new game leaves it
         game.HeroInfos[0].nScene = a_nScene;
         Navigator::shared().PushGameView(nullptr);
         m_driver.Until("UIGame");
@@ -89,6 +89,8 @@ TEST_F(StoryChoices, AnAnswerAddsItsLovePointsAndIsRecorded) {
     PlayScene(4);
     TapUntil("별을 보면 집 생각이 덜 나서요.");
     m_driver.Tap("별을 보면 집 생각이 덜 나서요.");
+    m_driver.Wait(0.4f);
+    Shot("story-love-points");
     m_driver.Until("나도 처음 왔을 땐 그랬어");
     EXPECT_EQ(DataManager::GetString(Choices::PickedAnswersKey(1, 4), ""), "5,7");
     PlayToTheEnd();

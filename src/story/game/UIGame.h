@@ -2,6 +2,7 @@
 
 #include <any>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -208,6 +209,8 @@ private:
     void CheckPoint();
     /// The rival screen's way out: keeps the line and asks to leave for the lobby, to dress up first.
     void GoShop();
+    /// Replaces whatever the button did by this one handler, which the driver knows by that name. Null does nothing.
+    static void SetOnlyHandler(const Ref<Button>& a_button, std::string a_strName, std::function<void()> a_callback);
 
     // The scene's end (UIGameSceneEnd.cpp)
     void EndScene();

@@ -62,11 +62,10 @@ void UIGame::ShowAnswers(const StorydataItem& a_line) {
         const std::string& answer = a_line.strSelect[k];
         button.GetNode().SetActive(!answer.empty());
         if (answer.empty()) continue;
-        button.onClick.RemoveAllListeners();
         // The answer stands as the sheet writes it: no player's name is put into it.
         if (const Ref<Text> text = button.GetNode().Find<Text>("Text")) text->SetText(answer);
         button.SetInteractable(true);
-        button.onClick.AddListener(Guard(this, [this, k] { SelectAnswer(k); }), "SelectAnswer");
+        SetOnlyHandler(m_ltAllocSelectItems[k], "SelectAnswer", Guard(this, [this, k] { SelectAnswer(k); }));
     }
 }
 
@@ -111,6 +110,12 @@ void UIGame::ShowPointEffect() {
         hearts->SetLocalPosition({});
         hearts->SetLocalScale({kPointEffectScale, kPointEffectScale});
     }
+}
+
+void UIGame::SetOnlyHandler(const Ref<Button>& a_button, std::string a_strName, std::function<void()> a_callback) {
+    if (!a_button) return;
+    a_button->onClick.RemoveAllListeners();
+    if (a_callback) a_button->onClick.AddListener(std::move(a_callback), std::move(a_strName));
 }
 
 void UIGame::SetGold() {

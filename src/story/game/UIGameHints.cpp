@@ -19,26 +19,18 @@ namespace {
 
 constexpr std::string_view kHintQuestion = "가 원하는 답변이 무엇인지\n바로 알 수 있는 힌트를\n구매 하시겠습니까?";
 
-/// Replaces whatever a button did before by one handler.
-template <class Callback>
-void SetOnlyHandler(const Ref<Node>& a_node, std::string a_strName, Callback a_callback) {
-    const Ref<Button> button = a_node ? a_node->GetComponent<Button>() : nullptr;
-    if (!button) return;
-    button->onClick.RemoveAllListeners();
-    button->onClick.AddListener(std::move(a_callback), std::move(a_strName));
-}
-
 }  // namespace
 
 // Free hints show at once; the hint button shows them again, or offers to sell them.
 void UIGame::OfferHints(const StorydataItem& a_line) {
+    UnShowHintPopup();
     const std::shared_ptr<HintItem> hint =
         ResManager::shared().GetHintItem(m_play.gameData->nHeroIndex, heroInfo->nScene, a_line.nLineNum);
     if (Choices::HintsAreFree(hint.get(), heroInfo->nHeroNo, m_appData->user)) {
         ShowHint(1, {});
-        SetOnlyHandler(HintBtn, "ShowHint", Guard(this, [this] { ShowHint(1, {}); }));
+        SetOnlyHandler(HintBtn->GetComponent<Button>(), "ShowHint", Guard(this, [this] { ShowHint(1, {}); }));
     } else {
-        SetOnlyHandler(HintBtn, "ShowHintPopup", Guard(this, &UIGame::ShowHintPopup));
+        SetOnlyHandler(HintBtn->GetComponent<Button>(), "ShowHintPopup", Guard(this, &UIGame::ShowHintPopup));
     }
 }
 
@@ -49,13 +41,13 @@ void UIGame::ShowHintPopup() {
     if (const Ref<Text> question = HintPopup->Find<Text>("Panel/Question"))
         question->SetText(hero + std::string(kHintQuestion));
     const int heroNo = heroInfo->nHeroNo;
-    SetOnlyHandler(HintPopup->Find("Panel/HintsBtn"), "BuyHintPass", Guard(this, [this, heroNo] {
+    SetOnlyHandler(HintPopup->Find<Button>("Panel/HintsBtn"), "BuyHintPass", Guard(this, [this, heroNo] {
                        if (!AppManager::current) return;
                        AppManager::current->BuyItem(
                            ItemNo::HintPass(heroNo - 1), Currency::Gold,
                            Guard(this, [this](int a_nRcode, const std::string&) { ShowHint(a_nRcode); }));
                    }));
-    SetOnlyHandler(HintPopup->Find("Panel/HintBtn"), "BuyHint", Guard(this, [this] { ShowHint(0, {}); }));
+    SetOnlyHandler(HintPopup->Find<Button>("Panel/HintBtn"), "BuyHint", Guard(this, [this] { ShowHint(0, {}); }));
 }
 
 void UIGame::UnShowHintPopup() {

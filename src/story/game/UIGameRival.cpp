@@ -22,17 +22,6 @@ void SetText(const Ref<Node>& a_root, std::string_view a_strPath, const std::str
     if (const Ref<Text> text = a_root->Find<Text>(a_strPath)) text->SetText(a_strText);
 }
 
-void ClearHandlers(const Ref<Node>& a_root, std::string_view a_strPath) {
-    if (const Ref<Button> button = a_root->Find<Button>(a_strPath)) button->onClick.RemoveAllListeners();
-}
-
-template <class Callback>
-void SetOnlyHandler(const Ref<Node>& a_root, std::string_view a_strPath, std::string a_strName, Callback a_callback) {
-    ClearHandlers(a_root, a_strPath);
-    if (const Ref<Button> button = a_root->Find<Button>(a_strPath))
-        button->onClick.AddListener(std::move(a_callback), std::move(a_strName));
-}
-
 }  // namespace
 
 void UIGame::ShowRival(StorydataItem& a_line) {
@@ -54,8 +43,8 @@ void UIGame::ShowRival(StorydataItem& a_line) {
     if (const Ref<PreviewActor> heroine = rivalObj->Find<PreviewActor>("Heroine/Actor")) heroine->SetAvatar(0);
     if (const Ref<PreviewActor> other = rivalObj->Find<PreviewActor>("Rival/Actor")) other->SetAvatar(rival);
 
-    SetOnlyHandler(rivalObj, "Buttons/StartBtn", "CheckPoint", Guard(this, &UIGame::CheckPoint));
-    SetOnlyHandler(rivalObj, "Buttons/CheckBtn", "GoShop", Guard(this, &UIGame::GoShop));
+    SetOnlyHandler(rivalObj->Find<Button>("Buttons/StartBtn"), "CheckPoint", Guard(this, &UIGame::CheckPoint));
+    SetOnlyHandler(rivalObj->Find<Button>("Buttons/CheckBtn"), "GoShop", Guard(this, &UIGame::GoShop));
     SetText(rivalObj, "StatusBar/Player", "내 매력지수: " + std::to_string(m_appData->game.nAttractionPoint) + " %");
     SetText(rivalObj, "StatusBar/Rivel", " 매력지수: " + std::to_string(RivalContest::Threshold(a_line)) + " %");
 }
@@ -67,8 +56,8 @@ void UIGame::CheckPoint() {
 // The contest runs once: its buttons go, its effect plays, and the branch of the outcome follows.
 Routine UIGame::EffectRivel(StorydataItem* a_pLine) {
     m_bContest = true;
-    ClearHandlers(rivalObj, "Buttons/StartBtn");
-    ClearHandlers(rivalObj, "Buttons/CheckBtn");
+    SetOnlyHandler(rivalObj->Find<Button>("Buttons/StartBtn"), "", nullptr);
+    SetOnlyHandler(rivalObj->Find<Button>("Buttons/CheckBtn"), "", nullptr);
     if (const Ref<Node> buttons = rivalObj->Find("Buttons")) buttons->SetActive(false);
 
     const RivalContest::Outcome outcome =
