@@ -108,6 +108,9 @@ TEST_F(StoryChoices, AHintThatCostsTooMuchMarksNothingAndOneBoughtMarksTheWarmAn
     m_driver.Until([&] { return UIGame::current->GetNode().Find("HintPopup")->IsActive(); });
     m_driver.Wait(0.3f);
     Shot("story-hint-popup");
+    m_driver.Tap("Close");
+    EXPECT_FALSE(UIGame::current->GetNode().Find("HintPopup")->IsActive());
+    m_driver.Tap("HintBtn");
 
     m_driver.Tap("BuyHint");
     AnswerAlert("부족해요");

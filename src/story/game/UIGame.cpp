@@ -99,7 +99,6 @@ DESCRIBE(UIGame, HView) {
     FIELD(HintSprite);
     FIELD(UnSelesctSprite);
     FIELD(Topbar);
-    HANDLER(UnShowHintPopup);
     HANDLER(OnNextBtn);
     HANDLER(ShowNext);
     HANDLER(OnAnimationEnd);

@@ -48,6 +48,8 @@ void UIGame::ShowHintPopup() {
                            Guard(this, [this](int a_nRcode, const std::string&) { ShowHint(a_nRcode); }));
                    }));
     SetOnlyHandler(HintPopup->Find<Button>("Panel/HintBtn"), "BuyHint", Guard(this, [this] { ShowHint(0, {}); }));
+    for (const std::string_view close : {"Dim", "Panel/Close"})
+        SetOnlyHandler(HintPopup->Find<Button>(close), "UnShowHintPopup", Guard(this, &UIGame::UnShowHintPopup));
 }
 
 void UIGame::UnShowHintPopup() {
