@@ -98,6 +98,18 @@ TEST_F(StoryChoices, AnAnswerAddsItsLovePointsAndIsRecorded) {
     EXPECT_EQ(ServerUser().nGold, GetAppData().user.nUserGold) << "nothing was bought";
 }
 
+TEST_F(StoryChoices, AReplayGoesOnByTheFirstAnswerWithoutAskingOrEarningPoints) {
+    GetAppData().game.isReplay = true;
+    GetAppData().game.nReplay = 4;
+    PlayScene(4);
+    TapUntil("내 옆자리를 비워 두지");
+    EXPECT_FALSE(m_driver.Sees("별을 보면 집 생각이 덜 나서요."));
+    EXPECT_EQ(DataManager::GetString(Choices::PickedAnswersKey(1, 4), ""), "");
+    PlayToTheEnd();
+    EXPECT_EQ(Hero().nLovePoint, 0);
+    EXPECT_EQ(ServerUser().nGold, GetAppData().user.nUserGold) << "the paid answer is not sold in a replay";
+}
+
 TEST_F(StoryChoices, AHintThatCostsTooMuchMarksNothingAndOneBoughtMarksTheWarmAnswer) {
     SetBalance(20);
     PlayScene(6);
@@ -187,10 +199,8 @@ TEST_F(StoryChoices, TheRivalScreensOtherButtonKeepsTheLineAndAsksToLeave) {
     TapUntil("무대에 선다");
     m_driver.Tap("GoShop");
     EXPECT_EQ(Hero().nLine, 5);
-    m_driver.Until("UIPopupAlert");
-    AnswerAlert("로비로", "확인");
-    m_driver.Frames(3);
-    EXPECT_FALSE(UIGame::current);
+    AnswerAlert("나갈까요");
+    m_driver.Until([] { return !UIGame::current; }, "the story's leaving");
     EXPECT_EQ(Hero().nScene, 12);
 }
 

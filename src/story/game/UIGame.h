@@ -251,7 +251,7 @@ private:
     bool m_bSceneEnded = false;
     bool m_bTitleVoiceStarted = false;
     bool isSkip = false;
-    /// While the rival contest's effect plays.
+    /// While the rival screen is up, until its contest has played.
     bool m_bContest = false;
     bool m_bAutoPlay = false;
     int m_nAutoPlayTimeModeIndex = AutoPlayDelay::kFirstIndex;

@@ -83,7 +83,7 @@ void UIGame::MakeAnswerPool() {
 }
 
 bool UIGame::IsChoiceShown() const {
-    return SelectObj->IsActive() || m_bContest || (rivalObj && rivalObj->IsActive());
+    return SelectObj->IsActive() || m_bContest;
 }
 
 void UIGame::SelectAnswer(int a_i) {

@@ -31,6 +31,7 @@ void UIGame::ShowRival(StorydataItem& a_line) {
     if (rivalObj) rivalObj->Destroy();
     rivalObj = RivalObj.Instantiate(&GetNode());
     if (!rivalObj) return;
+    m_bContest = true;
     rivalObj->SetSiblingIndex(kRivalSiblingIndex);
     rivalObj->SetLocalScale(1);
     rivalObj->SetLocalPosition({});
@@ -50,12 +51,11 @@ void UIGame::ShowRival(StorydataItem& a_line) {
 }
 
 void UIGame::CheckPoint() {
-    if (m_curLineItem && rivalObj && !m_bContest) StartRoutine(EffectRivel(m_curLineItem));
+    if (m_curLineItem && rivalObj) StartRoutine(EffectRivel(m_curLineItem));
 }
 
 // The contest runs once: its buttons go, its effect plays, and the branch of the outcome follows.
 Routine UIGame::EffectRivel(StorydataItem* a_pLine) {
-    m_bContest = true;
     SetOnlyHandler(rivalObj->Find<Button>("Buttons/StartBtn"), "", nullptr);
     SetOnlyHandler(rivalObj->Find<Button>("Buttons/CheckBtn"), "", nullptr);
     if (const Ref<Node> buttons = rivalObj->Find("Buttons")) buttons->SetActive(false);
