@@ -1,5 +1,6 @@
 #include "story/game/UIGame.h"
 
+#include "app/TopViewManager.h"
 #include "core/HProcManager.h"
 #include "core/HString.h"
 #include "data/AppData.h"
@@ -91,9 +92,17 @@ DESCRIBE(UIGame, HView) {
     FIELD(CallImages);
     FIELD(Calleffects);
     FIELD(SelectObj);
-    FIELD(m_ltAllocSelectItems);
     FIELD(HintBtn);
     FIELD(SkipBtn);
+    // Choices, paid answers, hints and the rival contest
+    FIELD(SelectItem);
+    FIELD(IllustObj);
+    FIELD(PlusEffect);
+    FIELD(RivalObj);
+    FIELD(HintPopup);
+    FIELD(HintSprite);
+    FIELD(UnSelesctSprite);
+    FIELD(Topbar);
     HANDLER(OnNextBtn);
     HANDLER(ShowNext);
     HANDLER(OnAnimationEnd);

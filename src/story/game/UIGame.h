@@ -1,6 +1,8 @@
 #pragma once
 
+#include <any>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,6 +37,8 @@ class SpriteRenderer;
 class Text;
 struct IllustItem;
 struct InGameCallItem;
+struct IlluAnswer;
+class TopViewManager;
 
 /// The staging effects among the screen's templates, by what the commands play.
 namespace EffectSlot {
@@ -184,6 +188,35 @@ private:
     bool IsChoiceShown() const;
     Routine EffectRivel(StorydataItem* a_pLine);
 
+    // ---- Choices, paid answers, hints and the rival contest (UIGameChoices.cpp, UIGameHints.cpp, UIGameRival.cpp)
+    void ShowAnswers(const StorydataItem& a_line);
+    void MakeAnswerPool();
+    void OfferPaidAnswer();
+    /// The paid-answer confirmation's answer: 0 buys it.
+    void BuyGoldIilust(int a_btnIndex);
+    /// The paid answer's purchase result; 1 when it was owned already.
+    void SeletGoldSelect(int a_nRcode);
+    /// Two hearts rise from the middle, with their sound.
+    void ShowPointEffect();
+    /// The top bar shows the user's gold as it is now.
+    void SetGold();
+    void OfferHints(const StorydataItem& a_line);
+    void ShowHintPopup();
+    void UnShowHintPopup();
+    /// A hint popup's button: a non-zero index shows the marks and closes the popup, 0 buys the line's own hint.
+    void ShowHint(int a_btnIndex, const std::any& a_objArg);
+    /// The result of buying a hint or the hero's hint pass: once owned, the marks show.
+    void ShowHint(int a_nRcode);
+    /// The answers worth more than LineRules::kHintedPoints look hinted; off, every answer looks as usual.
+    void MarkHints(bool a_bOn);
+    void ShowRival(StorydataItem& a_line);
+    /// The rival screen's start button.
+    void CheckPoint();
+    /// The rival screen's way out: keeps the line and asks to leave for the lobby, to dress up first.
+    void GoShop();
+    /// Replaces whatever the button did by this one handler, which the driver knows by that name. Null does nothing.
+    static void SetOnlyHandler(const Ref<Button>& a_button, std::string a_strName, std::function<void()> a_callback);
+
     // The scene's end (UIGameSceneEnd.cpp)
     void EndScene();
     void CheckScenePromotionItem(int a_nCheckType);
@@ -225,7 +258,7 @@ private:
     bool m_bSceneEnded = false;
     bool m_bTitleVoiceStarted = false;
     bool isSkip = false;
-    /// While the rival contest's effect plays.
+    /// While the rival screen is up, until its contest has played.
     bool m_bContest = false;
     bool m_bAutoPlay = false;
     int m_nAutoPlayTimeModeIndex = AutoPlayDelay::kFirstIndex;
@@ -288,6 +321,22 @@ private:
     std::vector<Ref<Button>> m_ltAllocSelectItems;
     Ref<Node> HintBtn;
     Ref<Button> SkipBtn;
+
+    // ---- Choices, paid answers, hints and the rival contest
+    Template SelectItem;
+    Template IllustObj;
+    Template PlusEffect;
+    Template RivalObj;
+    /// The rival screen, from its line until the contest ends.
+    Ref<Node> rivalObj;
+    /// The paid-answer badge, on the first answer.
+    Ref<Node> m_objSelectIllustItems;
+    /// The paid answer of the scene, the last one found.
+    std::shared_ptr<IlluAnswer> illu;
+    Ref<Node> HintPopup;
+    SpritePtr HintSprite;
+    SpritePtr UnSelesctSprite;
+    Ref<TopViewManager> Topbar;
 };
 
 }  // namespace seoga
