@@ -247,7 +247,8 @@ TEST_F(StorySceneEnd, LeavingEarlyAsksFirstAndKeepsTheHeroAtTheScene) {
 TEST_F(StorySceneEnd, LeavingDuringTheContestAsksWhetherToGiveItUp) {
     StartAsGuest();
     PlayScene(1, 12, 0);
-    TapUntil("조명이 켜졌다.");
+    TapUntil("무대에 선다");
+    m_driver.Wait(1);
     m_driver.Back();
     AnswerAlertKey("BACK_CONFIRM_MESSAGE_UIGAME_RIVAL", "취소");
     EXPECT_TRUE(UIGame::current);

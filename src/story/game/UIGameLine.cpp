@@ -120,6 +120,7 @@ void UIGame::ResetView() {
     SkipBtn->SetInteractable(IsSkipScene());
     m_viewMove->ClearAnimation();
     View->SetLocalPosition({});
+    HintBtn->SetActive(m_curLineItem->IsChoice());
     BGText->SetText("");
     BGText->GetNode().SetActive(false);
 }
