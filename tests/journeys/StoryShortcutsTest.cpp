@@ -4,6 +4,7 @@
 #include "screens/Navigator.h"
 #include "story/game/UIGame.h"
 #include "story/rules/SceneEnd.h"
+#include "ui/HSuperView.h"
 
 namespace seoga {
 namespace {
@@ -96,6 +97,23 @@ TEST_F(StoryShortcuts, FastSkipInASeenSceneRunsToTheChoiceAndTheAnswerEndsIt) {
     EXPECT_EQ(Line(), 6);
     m_driver.Wait(2);
     EXPECT_EQ(Line(), 6);
+}
+
+TEST_F(StoryShortcuts, FastSkipWaitsWhileTheHeroSelectionThatALineOpensCoversTheStory) {
+    StartAsGuest();
+    DataManager::SetBool(SceneEnd::SeenKey(kHero, 1), true);
+    Navigator::shared().PushGameView(nullptr);
+    m_driver.Until("이름을 알려 주세요");
+    m_driver.Frames(2);
+    m_driver.Tap("SetName");
+    m_driver.Tap("SetSkip");
+    for (int i = 0; i < 2000; ++i) { m_driver.Frames(1); fprintf(stderr, "DBG %d %d\n", Line(), HSuperView::shared().GetViewCount()); }
+    m_driver.Until("UISelectHero");
+    const int line = Line();
+    m_driver.Wait(3);
+    ASSERT_TRUE(UIGame::current);
+    EXPECT_EQ(Line(), line);
+    EXPECT_FALSE(UIGame::current->IsSceneEnded());
 }
 
 TEST_F(StoryShortcuts, TheJumpSkipShowsTheNextDecisionWithTheSceneryOfThePathAndThenEndsTheScene) {

@@ -207,6 +207,8 @@ private:
     void OnBtnAutoPlay();
     void OnBtnAutoPlayTime();
     Routine OnSkip();
+    /// No other screen or popup covers the story.
+    bool IsOnTop();
     /// The jump skip: straight to the next line that asks for a decision, or the scene's end.
     void OnSkipBtn();
     void ShowBtns();

@@ -19,6 +19,7 @@
 #include "story/game/UIGame.h"
 #include "story/rules/SceneEnd.h"
 #include "story/scene/StoryManager.h"
+#include "ui/HSuperView.h"
 
 namespace seoga {
 namespace {
@@ -100,16 +101,25 @@ void UIGame::SetSkip() {
     UpdateView();
 }
 
-// An answer or the scene's end may clear the flag from outside; the button then shows it off again.
+// An answer or the scene's end may clear the flag from outside; the button then shows it off again. While another
+// screen or a popup covers the story (the hero selection that a line opens), the skip waits for it, as it waits for
+// the answers.
 Routine UIGame::OnSkip() {
     while (isSkip) {
         co_await Seconds(kSkipSeconds);
         if (!isSkip || m_bSceneEnded) break;
-        ShowNext();
+        if (IsOnTop()) ShowNext();
     }
     isSkip = false;
     m_skipRoutine = {};
     UpdateView();
+}
+
+bool UIGame::IsOnTop() {
+    HSuperView* stacks = HSuperView::Find();
+    if (!stacks) return true;
+    const std::vector<Ref<HView>>& views = stacks->Views();
+    return stacks->Popups().empty() && !views.empty() && views.front().Get() == this;
 }
 
 // ---- The jump skip
@@ -117,7 +127,8 @@ Routine UIGame::OnSkip() {
 // While answers or the rival screen wait for the player, there is nothing to jump over: the decision is here.
 void UIGame::OnSkipBtn() {
     SetAutoPlay(false);
-    if (m_bSceneEnded || !m_curLineItem || !m_curScene || IsChoiceShown()) return;
+    // The title animation holds the jump as it holds every advance: its end goes on from the line shown.
+    if (m_bSceneEnded || !m_curLineItem || !m_curScene || IsChoiceShown() || m_bLockNext) return;
     StorydataItem* target = JumpSkip(*m_curScene, *m_curLineItem, m_ltSkipNextLine, Endings(), heroInfo->nScene);
     if (target) Log::Info("Jump skip from line {} to line {}", m_curLineItem->nLineNum, target->nLineNum);
     isTyping = 0;
