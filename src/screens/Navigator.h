@@ -7,6 +7,7 @@
 namespace seoga {
 
 class SaveDataItem;
+struct IllustItem;
 
 /// How one screen opens another. Each operation makes the screen or popup from its template and pushes it.
 /// The stacks themselves are HSuperView::shared(). Main thread only.
@@ -26,15 +27,14 @@ public:
     virtual void PushOptionPopup() = 0;
     virtual void PushFADPopup() = 0;
     virtual void PushReviewView() = 0;
-    /// The story game, one scheduler pass later: null plays the main slot, a slot with a side story that story.
-    /// A second request before the screen appears opens no second one.
-    virtual void PushGameView(std::shared_ptr<SaveDataItem> a_gameData) = 0;
 
     // The story game
     virtual void PushSelectHeroView() = 0;
     virtual void PushLovePointView() = 0;
     virtual void PushEndingrewardPopup() = 0;
-    // This one pushes nothing until its screen is in the root's template.
+    // These two push nothing until their screens are in the root's template.
+    /// The screen comes two scheduler passes later. Null plays the main save slot.
+    virtual void PushGameView(std::shared_ptr<SaveDataItem> a_gameData) = 0;
     virtual void PushDateView() = 0;
 
     // Rewards
@@ -49,6 +49,13 @@ public:
     /// An empty address posts no picture. The callback comes only when a post has been answered.
     virtual void PushPostTwitterPopup(std::string a_strPostText, std::string a_strUploadImageUrl, std::any a_objArg,
                                       CallbackFuncPostResult a_cb) = 0;
+
+    // Heroes and the album
+    virtual void PushAlbumView() = 0;
+    /// Over the album it offers no sharing.
+    virtual void PushEndingPopup(std::shared_ptr<const IllustItem> a_pIllust) = 0;
+    /// On the view stack. Nothing happens when no outfit has that number.
+    virtual void PushShareEventItemPopup(int a_nItemResNo) = 0;
 
 protected:
     ~Navigator() = default;

@@ -1,9 +1,12 @@
 #include "screens/ShareReward.h"
 
 #include "app/AppManager.h"
+#include "app/Dialogs.h"
 #include "core/HProcManager.h"
 #include "data/DataManager.h"
 #include "data/TagText.h"
+#include "data/content/ResManager.h"
+#include "data/records/EventRecords.h"
 #include "screens/Navigator.h"
 #include "ui/Notify.h"
 
@@ -14,6 +17,10 @@ constexpr float kShareDelay = 7;
 
 void Claim(int a_nEventNo, CallbackFuncResponse a_cb) {
     if (AppManager::current) AppManager::current->EventReward(a_nEventNo, std::move(a_cb), true);
+}
+
+void Thank() {
+    Dialogs::AlertKey("LAUNCHING_EVENT_MESSAGE");
 }
 
 }  // namespace
@@ -45,6 +52,25 @@ void TweetForReward(const Tweet& a_tweet, int a_nEventNo, std::function<bool()> 
         Claim(a_nEventNo, a_cbClaimed);
     };
     Navigator::shared().PushPostTwitterPopup(a_tweet.strText, a_tweet.strImageUrl, a_nEventNo, onAnswer);
+}
+
+std::shared_ptr<GoldEventInfoItem> RequireActiveEvent(int a_nEventResNo) {
+    std::shared_ptr<GoldEventInfoItem> event = ResManager::shared().GetGoldEventItem(a_nEventResNo);
+    if (event && !event->strExtra.empty()) return event;
+    Dialogs::AlertKey("EVENT_NOT_ACTIVE_MESSAGE");
+    return nullptr;
+}
+
+void ClaimAndThank(int a_nEventNo, bool a_bThankLater) {
+    if (AppManager::current) AppManager::current->EventReward(a_nEventNo, nullptr, false);
+    a_bThankLater ? void(HProcManager::RunOnMainThread(Thank, kShareDelay)) : Thank();
+}
+
+void TweetAndThank(const Tweet& a_tweet, int a_nEventNo) {
+    Navigator::shared().PushPostTwitterPopup(a_tweet.strText, a_tweet.strImageUrl, a_nEventNo,
+                                             [a_nEventNo](const std::string& a_strAnswer, const std::any&) {
+                                                 if (IsPosted(a_strAnswer)) ClaimAndThank(a_nEventNo, false);
+                                             });
 }
 
 }  // namespace seoga::ShareReward

@@ -1,11 +1,16 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
+namespace seoga {
+struct GoldEventInfoItem;
+}
+
 /// Rewards for sharing. None of these needs the screen that started them: they capture values, so a reward is still
-/// claimed after its screen has closed.
+/// claimed, or the user thanked, after the screen has closed.
 namespace seoga::ShareReward {
 
 using CallbackFuncResponse = std::function<void(int a_nResult, const std::string& a_strAnswer)>;
@@ -30,5 +35,15 @@ bool IsPosted(std::string_view a_strAnswer);
 /// nothing.
 void TweetForReward(const Tweet& a_tweet, int a_nEventNo, std::function<bool()> a_cbPosted,
                     CallbackFuncResponse a_cbClaimed = nullptr);
+
+/// The catalogue's gold event of that number when it may be shared: it exists and has a text. Else null, after the
+/// alert "EVENT_NOT_ACTIVE_MESSAGE".
+std::shared_ptr<GoldEventInfoItem> RequireActiveEvent(int a_nEventResNo);
+
+/// Claims the reward without the controller's alerts, and thanks the user at once or once the user has had time to
+/// share. The thanks are the same whatever the claim brings, so they speak of no gold.
+void ClaimAndThank(int a_nEventNo, bool a_bThankLater);
+/// Opens the tweet popup, and once the post has gone out, claims and thanks at once in that way.
+void TweetAndThank(const Tweet& a_tweet, int a_nEventNo);
 
 }  // namespace seoga::ShareReward

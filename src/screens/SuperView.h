@@ -3,13 +3,18 @@
 #include "novel/NovelScreens.h"
 #include "screens/Navigator.h"
 #include "story/StoryController.h"
+#include "story/StoryScreens.h"
 #include "ui/HSuperView.h"
 
 namespace seoga {
 
 /// The navigation root: a factory for every screen and popup, the back key, the tap particle and the banner rule.
 /// Screens reach it through Navigator and HSuperView, and do not include this file.
-class SuperView : public HSuperView, public Navigator, public NovelScreens, public StoryController {
+class SuperView : public HSuperView,
+                  public Navigator,
+                  public NovelScreens,
+                  public StoryController,
+                  public StoryScreens {
 public:
     static inline Current<SuperView> current;
 
@@ -34,6 +39,11 @@ public:
     void PushQuitPopup() { PushPopup(m_objViewPopupQuit.Instantiate<HPopup>()); }
     void PushBuyConfirmPopup(std::string a_strMessage, DialogCallback a_cb, std::any a_objArg) override;
 
+    // Heroes and the album
+    void PushAlbumView() override { PushView(m_objViewAlbum.Instantiate<HView>()); }
+    void PushEndingPopup(std::shared_ptr<const IllustItem> a_pIllust) override;
+    void PushShareEventItemPopup(int a_nItemResNo) override;
+
     // The novel
     void PushTqGameView(std::shared_ptr<TqNovelSerialItem> a_novelSerialItem) override;
     void PushPopupEnding(std::shared_ptr<TqNovelSerialItem> a_novelSerialItem, int a_nEndingIndex,
@@ -41,6 +51,9 @@ public:
 
     // The story game
     void PushGameView(std::shared_ptr<SaveDataItem> a_gameData) override;
+    /// These two push nothing until their screens are in the root's template.
+    void PushLobbyView() override;
+    void PushHeroView(int a_nStartHeroIndex) override;
     void PushSelectHeroView() override { PushView(m_objViewSelectHero.Instantiate<HView>()); }
     void PushLovePointView() override { PushPopup(m_objViewLovePoint.Instantiate<HPopup>()); }
     void PushEndingrewardPopup() override { PushPopup(m_objEnddingPopup.Instantiate<HPopup>()); }
@@ -97,12 +110,19 @@ private:
     Template m_objViewPopupQuit;
     Template m_objViewPopupBuyConfirm;
 
+    // Heroes and the album
+    Template m_objViewAlbum;
+    Template m_objViewPopupEnding;
+    Template m_objViewPopupShareEventItem;
+
     // The novel
     Template m_objViewTqUIGame;
     Template m_objViewTqPopupEnding;
 
     // The story game
     Template m_objViewGame;
+    Template m_objViewLobby;
+    Template m_objViewHero;
     Template m_objViewSelectHero;
     Template m_objViewLovePoint;
     Template m_objEnddingPopup;

@@ -5,9 +5,11 @@
 #include "novel/reader/TqUIGame.h"
 #include "novel/reader/TqUIPopupEnding.h"
 #include "screens/SuperView.h"
+#include "screens/album/UIPopupEnding.h"
 #include "screens/main/UIMain.h"
 #include "screens/popups/SmallPopups.h"
 #include "screens/popups/UIPopupPostTwitter.h"
+#include "screens/share/UIPopupShareEventItem.h"
 #include "screens/shop/UIBuyGoldPopup.h"
 #include "screens/shop/UIPackagePopup.h"
 #include "screens/shop/UIPromotionPopup.h"
@@ -33,12 +35,19 @@ DESCRIBE(SuperView, HSuperView) {
     FIELD(m_objViewPopupQuit);
     FIELD(m_objViewPopupBuyConfirm);
 
+    // Heroes and the album
+    FIELD(m_objViewAlbum);
+    FIELD(m_objViewPopupEnding);
+    FIELD(m_objViewPopupShareEventItem);
+
     // The novel
     FIELD(m_objViewTqUIGame);
     FIELD(m_objViewTqPopupEnding);
 
     // The story game
-    FIELD(m_objViewGame);
+    OPTIONAL_FIELD(m_objViewGame);
+    OPTIONAL_FIELD(m_objViewLobby);
+    OPTIONAL_FIELD(m_objViewHero);
     FIELD(m_objViewSelectHero);
     FIELD(m_objViewLovePoint);
     FIELD(m_objEnddingPopup);
@@ -83,6 +92,23 @@ void SuperView::PushPlayerLater(std::function<void()> a_push) {
     }));
 }
 
+// Heroes and the album
+
+void SuperView::PushEndingPopup(std::shared_ptr<const IllustItem> a_pIllust) {
+    const auto popup = m_objViewPopupEnding.Instantiate<UIPopupEnding>();
+    popup->EndingResName = std::move(a_pIllust);
+    PushPopup(popup);
+}
+
+void SuperView::PushShareEventItemPopup(int a_nItemResNo) {
+    const auto outfit = FindByResNo(ResManager::shared().DressShopItems(), a_nItemResNo);
+    if (!outfit) return;
+    const auto popup = m_objViewPopupShareEventItem.Instantiate<UIPopupShareEventItem>();
+    popup->SelectedItem = outfit;
+    popup->UpdateAvatar();
+    PushView(popup);
+}
+
 // The novel
 
 void SuperView::PushTqGameView(TqNovelSerialItemPtr a_novelSerialItem) {
@@ -117,6 +143,14 @@ void SuperView::PushGameView(std::shared_ptr<SaveDataItem> a_gameData) {
         game->gameData = a_gameData;
         PushView(game);
     });
+}
+
+void SuperView::PushLobbyView() {
+    if (m_objViewLobby) PushView(m_objViewLobby.Instantiate<HView>());
+}
+
+void SuperView::PushHeroView(int /*a_nStartHeroIndex*/) {
+    if (m_objViewHero) PushView(m_objViewHero.Instantiate<HView>());
 }
 
 void SuperView::AddIllust(int a_nResNo) {

@@ -7,6 +7,7 @@
 #include "screens/Navigator.h"
 #include "screens/heroes/HeroPopups.h"
 #include "screens/heroes/UISelectHero.h"
+#include "story/game/UIGame.h"
 #include "ui/HSuperView.h"
 
 namespace seoga {
@@ -70,19 +71,19 @@ TEST_F(HeroScreens, TheSelectionShowsThePanelOfTheScenesThatAskForOneAndStartsTh
     Shot("hero-select-ending");
     m_driver.Tap("Close");
 
-    // Scene 13 asks for nothing: the story starts on the fourth hero, and the lobby's place is back on top.
+    // Scene 13 asks for nothing: the story starts on the fourth hero, in the selection's place.
     const int views = HSuperView::shared().GetViewCount();
     m_driver.Tap("Card4");
     m_driver.Tap("OnStartBtn");
     m_driver.Frames(3);
     EXPECT_EQ(Game().nHeroIndex, 4);
     EXPECT_FALSE(Game().isReplay);
-    EXPECT_EQ(HSuperView::shared().GetViewCount(), views - 1);
+    EXPECT_EQ(HSuperView::shared().GetViewCount(), views);
+    EXPECT_TRUE(UIGame::current);
     EXPECT_FALSE(UISelectHero::current);
     SaveDataItem stored;
     stored.LoadData();
     EXPECT_EQ(stored.nHeroIndex, 4);
-    m_log.Clear();  // The story screen is not part of the app yet.
 }
 
 TEST_F(HeroScreens, TheFifthHeroIsRevealedByHisFifthSceneAndCanBeStartedEitherWay) {

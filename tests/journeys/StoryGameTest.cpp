@@ -1,4 +1,7 @@
+#include <deque>
+
 #include "data/DataManager.h"
+#include "data/content/ResManager.h"
 #include "journeys/AppTest.h"
 #include "screens/Navigator.h"
 #include "story/game/UIGame.h"
@@ -10,13 +13,50 @@ namespace {
 
 class StoryGame : public AppTest {
 protected:
-    /// Taps through the lines until the text shows, and at most that many times.
-    void TapUntil(std::string_view a_strText, int a_nTaps = 40) {
-        for (int tap = 0; tap < a_nTaps && !m_driver.Sees(a_strText); ++tap) {
-            m_driver.Tap("OnNextBtn");
-            m_driver.Wait(0.2f);
+    /// From a first start to the hero's first scene, past the prologue.
+    void FinishThePrologue() {
+        StartAsGuest();
+        Navigator::shared().PushGameView(nullptr);
+        m_driver.Until("이름을 알려 주세요");
+        m_driver.Tap("SetName");
+        TapUntilTheSelection();
+        m_driver.Tap("OnStartBtn");
+        TapToTheEnd();
+    }
+
+    void TapToTheEnd() {
+        for (int step = 0; step < 200 && UIGame::current; ++step) {
+            if (UIGame::current->IsSceneEnded())
+                m_driver.Frames();
+            else
+                Step();
         }
+        m_driver.Frames(3);
+        ASSERT_FALSE(UIGame::current);
+    }
+
+    /// Goes on through the lines as a player does, until the text shows, and at most that many steps: a tap, the
+    /// first answer, or the profile card's button; the title animation and the opening hold taps back themselves.
+    void TapUntil(std::string_view a_strText, int a_nSteps = 40) {
+        m_driver.Until([] { return UIGame::current && UIGame::current->CurrentLine(); }, "the first line");
+        for (int step = 0; step < a_nSteps && !m_driver.Sees(a_strText); ++step) Step();
         m_driver.Until(a_strText);
+    }
+
+    /// The same up to the hero selection that the prologue opens near its end.
+    void TapUntilTheSelection() {
+        m_driver.Until([] { return UIGame::current && UIGame::current->CurrentLine(); }, "the first line");
+        for (int step = 0; step < 400 && !m_driver.IsOnTop("UISelectHero"); ++step) Step();
+        m_driver.Until("UISelectHero");
+    }
+
+    void Step() {
+        for (const std::string_view control : {"SelectAnswer", "Onbtn", "OnNextBtn"}) {
+            if (!m_driver.CanTap(control)) continue;
+            m_driver.Tap(control);
+            break;
+        }
+        m_driver.Wait(0.3f);
     }
 };
 
@@ -37,21 +77,159 @@ TEST_F(StoryGame, ThePrologueIsPlayedWithANameAndAnAnswerToItsEnd) {
     m_driver.Tap("SetName");
     EXPECT_EQ(GetAppData().game.strPlayerName, "하린");
 
-    TapUntil("그럼 어떻게 가요?");
-    m_driver.Wait(1);
-    Shot("story-choice");
-    m_driver.Tap("그럼 어떻게 가요?");
-    TapUntil("학생회 완장");
-    m_driver.Wait(1);
-    Shot("story-line");
-    for (int tap = 0; tap < 10 && UIGame::current; ++tap) {
-        m_driver.Tap("OnNextBtn");
-        m_driver.Wait(0.3f);
-    }
-    m_driver.Frames(3);
-    EXPECT_FALSE(UIGame::current);
+    TapUntilTheSelection();
+    m_driver.Tap("Card1");
+    m_driver.Tap("OnStartBtn");
+    TapToTheEnd();
     for (const HeroInfo& hero : GetAppData().game.HeroInfos) EXPECT_EQ(hero.nScene, 2);
     EXPECT_TRUE(DataManager::GetBool(SceneEnd::SeenKey(1, 1)));
+    EXPECT_EQ(stacks.GetViewCount(), 1);
+}
+
+TEST_F(StoryGame, ASceneEndsOnceThoughTheAdvanceIsAskedAgainBeforeThePop) {
+    FinishThePrologue();
+    Navigator::shared().PushGameView(nullptr);
+    m_driver.Until([] { return UIGame::current && UIGame::current->CurrentLine(); }, "the first line");
+    UIGame& game = *UIGame::current;
+    for (int step = 0; step < 300 && !game.IsSceneEnded(); ++step) {
+        if (m_driver.CanTap("SelectAnswer"))
+            m_driver.Tap("SelectAnswer");
+        else
+            game.OnNextBtn();
+        if (!game.IsSceneEnded()) m_driver.Wait(0.1f);
+    }
+    ASSERT_TRUE(game.IsSceneEnded());
+    const HeroInfo& hero = GetAppData().game.HeroInfos[0];
+    const HeroInfo ended = hero;
+    EXPECT_EQ(ended.nScene, 3);
+
+    for (int again = 0; again < 3; ++again) game.ShowNext();
+    game.OnNextBtn();
+    m_driver.Frames(3);
+    EXPECT_FALSE(UIGame::current);
+    EXPECT_EQ(hero.nScene, ended.nScene);
+    EXPECT_EQ(hero.nLovePoint, ended.nLovePoint);
+    EXPECT_TRUE(DataManager::GetBool(SceneEnd::SeenKey(1, 2)));
+}
+
+TEST_F(StoryGame, ASideStoryPlaysOnACopyAndLeavesTheMainSlotAsItWas) {
+    FinishThePrologue();
+    SaveDataItem& main = GetAppData().game;
+    main.HeroInfos[0].nLine = 7;
+    main.HeroInfos[0].nBG = 3;
+    main.SaveData(false);
+    const auto before = main.HeroInfos;
+
+    const auto side = std::make_shared<SaveDataItem>();
+    side->subStoryItem = FindByResNo(ResManager::shared().SubStoryInfoItems(), 20001);
+    ASSERT_TRUE(side->subStoryItem);
+    Navigator::shared().PushGameView(side);
+    m_driver.Until([] { return UIGame::current && UIGame::current->CurrentLine(); }, "the first line");
+    Shot("story-side-story");
+    TapToTheEnd();
+    EXPECT_EQ(main.HeroInfos, before);
+    SaveDataItem reloaded;
+    reloaded.LoadData();
+    EXPECT_EQ(reloaded.HeroInfos, before);
+    EXPECT_EQ(side->nHeroIndex, 1);
+}
+
+TEST_F(StoryGame, AutoPlayGoesOnByItselfButWaitsForAnAnswer) {
+    FinishThePrologue();
+    Navigator::shared().PushGameView(nullptr);
+    m_driver.Until([] { return UIGame::current && UIGame::current->CurrentLine(); }, "the first line");
+    UIGame::current->SetAutoPlay(true);
+    m_driver.Until([&] { return m_driver.CanTap("SelectAnswer"); }, "a choice");
+    const int choice = UIGame::current->CurrentLine()->nLineNum;
+    EXPECT_GT(choice, 1);
+    m_driver.Wait(10);
+    EXPECT_EQ(UIGame::current->CurrentLine()->nLineNum, choice) << "auto play waits for the answer";
+
+    m_driver.Tap("SelectAnswer");
+    for (int answer = 0; answer < 20 && UIGame::current; ++answer) {
+        m_driver.Until([&] { return !UIGame::current || m_driver.CanTap("SelectAnswer"); }, "a choice or the end");
+        if (UIGame::current) m_driver.Tap("SelectAnswer");
+    }
+    EXPECT_FALSE(UIGame::current);
+    EXPECT_EQ(GetAppData().game.HeroInfos[0].nScene, 3);
+}
+
+TEST_F(StoryGame, ALineWithATextTypesItsOwnAndStopsTheTypingOfTheLineBefore) {
+    FinishThePrologue();
+    Navigator::shared().PushGameView(nullptr);
+    m_driver.Until([] { return UIGame::current && UIGame::current->CurrentLine(); }, "the first line");
+
+    std::deque<StorydataItem> lines;
+    const auto line = [&](std::string a_strText) -> StorydataItem& {
+        StorydataItem& added = lines.emplace_back();
+        added.nLineNum = 2;
+        added.strDialog = std::move(a_strText);
+        return added;
+    };
+    UIGame& game = *UIGame::current;
+    game.ShowDialog(&line("먼저 나온 줄이 아주 길게, 아주 천천히 쳐지고 있는 중이었다."));
+    m_driver.Wait(0.1f);
+    game.ShowDialog(&line("다음 줄."));
+    m_driver.Wait(2);
+    EXPECT_TRUE(m_driver.Sees("다음 줄."));
+    EXPECT_FALSE(m_driver.Sees("먼저 나온 줄"));
+
+    // Finished by a tap, the text leaves the next line typing its own all the same.
+    game.ShowNext();
+    game.ShowDialog(&line("세 번째 줄."));
+    m_driver.Wait(2);
+    EXPECT_TRUE(m_driver.Sees("세 번째 줄."));
+    StorydataItem& silent = line("");
+    silent.nActor = {1};  // Something to show, so that the line waits.
+    game.ShowDialog(&silent);
+    m_driver.Frames();
+    EXPECT_TRUE(m_driver.Sees("세 번째 줄."));
+}
+
+TEST_F(StoryGame, EveryStagingEffectIsDrawnOverALineOfTwoActors) {
+    StartAsGuest();
+    Navigator::shared().PushGameView(nullptr);
+    m_driver.Until("이름을 알려 주세요");
+    m_driver.Tap("SetName");
+
+    std::deque<StorydataItem> lines;
+    const auto play = [&](std::string a_strCommand, std::string a_strShot, float a_fSeconds = 1.2f) {
+        StorydataItem& line = lines.emplace_back();
+        line.nLineNum = 6;  // Past the prologue's opening.
+        line.nBG = 5;
+        line.nActor = {1, 2};
+        line.nFace = {2, 3};
+        line.nDiologActor = 0;
+        line.strName = "주인공이름";
+        line.strDialog = "둘 다 그렇게 보지 마. 나도 지금 막 들은 얘기라고!";
+        line.strDevComment = std::move(a_strCommand);
+        UIGame::current->ShowDialog(&line);
+        m_driver.Wait(a_fSeconds);
+        Shot("story-" + a_strShot);
+    };
+    play("", "two-actors");
+    play("연출2", "flash", 0.15f);
+    play("연출3", "gloom");
+    play("연출4", "glory");
+    play("비내리는 효과", "rain");
+    play("인터넷 기사글/학생회장 강시우, 새 학기 첫날부터 벌점 폭탄", "scrap1");
+    play("인터넷 기사글/전학생 주인공이름, 0번 버스를 타고 오다", "scrap2");
+    play("집중선", "focus-lines");
+    play("알람시계", "alarm-clock");
+    play("연출11", "flashback");
+    play("연출8", "shake", 0.25f);
+    play("실루엣=1", "silhouette");
+    play("배경에 타이핑/48/1,1,1", "background-typing");
+    play("연출10", "zoom");
+
+    StorydataItem& illustrated = lines.emplace_back();
+    illustrated.nLineNum = 7;
+    illustrated.nIilluNum = 10;
+    illustrated.strDialog = "그 순간, 하늘 가득 별이 쏟아졌다.";
+    UIGame::current->ShowDialog(&illustrated);
+    m_driver.Wait(1.5f);
+    Shot("story-illustration");
+    play("/~타이틀 제목~/", "title", 2.5f);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include "screens/Navigator.h"
 #include "story/game/UIGame.h"
 #include "story/rules/SceneEnd.h"
-#include "ui/HSuperView.h"
 
 namespace seoga {
 namespace {
@@ -107,7 +106,6 @@ TEST_F(StoryShortcuts, FastSkipWaitsWhileTheHeroSelectionThatALineOpensCoversThe
     m_driver.Frames(2);
     m_driver.Tap("SetName");
     m_driver.Tap("SetSkip");
-    for (int i = 0; i < 2000; ++i) { m_driver.Frames(1); fprintf(stderr, "DBG %d %d\n", Line(), HSuperView::shared().GetViewCount()); }
     m_driver.Until("UISelectHero");
     const int line = Line();
     m_driver.Wait(3);

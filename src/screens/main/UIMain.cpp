@@ -36,6 +36,7 @@ DESCRIBE(UIMain, HView) {
     HANDLER(OnGiftBtn);
     HANDLER(OnChargeGoldBtn);
     HANDLER(OnAdsBtn);
+    HANDLER(ShowAlbumView);
 }
 
 void UIMain::OnViewCreate() {
@@ -113,6 +114,11 @@ void UIMain::OnChargeGoldBtn() {
 
 void UIMain::OnAdsBtn() {
     Navigator::shared().PushFADPopup();
+}
+
+void UIMain::ShowAlbumView() {
+    SoundManager::current->StopVoice();
+    Navigator::shared().PushAlbumView();
 }
 
 }  // namespace seoga

@@ -31,6 +31,7 @@ private:
     void OnGiftBtn();
     void OnChargeGoldBtn();
     void OnAdsBtn();
+    void ShowAlbumView();
 
     Ref<Node> TransBannerShift;
     Ref<Node> m_objCouponBtn;

@@ -20,6 +20,7 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "story/PreviewActor.h"
+#include "story/cards/SceneInfoManager.h"
 #include "story/scene/StoryManager.h"
 #include "story/scene/StoryResources.h"
 #include "ui/HSuperView.h"
@@ -44,6 +45,8 @@ constexpr int kHeroesWithoutTheLast = 1;
 constexpr Vec2 kTitleNumberPlace{0, 44};
 constexpr float kTitleNumberSize = 36;
 constexpr float kTitleAloneSize = 42;
+/// A side story's card looks like that of an ordinary scene.
+constexpr int kSideStoryCardScene = 2;
 
 }  // namespace
 
@@ -81,6 +84,7 @@ DESCRIBE(UIGame, HView) {
     FIELD(NamePopup);
     FIELD(NameBox);
     FIELD(SceneInfo);
+    FIELD(m_sceneInfo);
     FIELD(SceneNameText);
     FIELD(SceneNumText);
     FIELD(Calleffect);
@@ -180,6 +184,10 @@ void UIGame::SetStory() {
         if (heroInfo->nScene <= 0) heroInfo->nScene = StoryManager::kPrologue;
         SetTitleTexts();
     }
+    if (m_play.IsSideStory())
+        m_sceneInfo->SetSceneInfo(m_play.gameData->nHeroIndex, kSideStoryCardScene, true);
+    else
+        m_sceneInfo->SetSceneInfo(m_play.gameData->nHeroIndex, CurrentScene(), false);
     SetLocalrize();
     SetAutoPlay(false);
     if (heroInfo->nScene != StoryManager::kPrologue && NamePopup) NamePopup->Destroy();

@@ -30,6 +30,7 @@ class HTranslateAnimation;
 class Image;
 class InputField;
 class PreviewActor;
+class SceneInfoManager;
 class Slider;
 class SpriteRenderer;
 class Text;
@@ -39,6 +40,8 @@ struct InGameCallItem;
 
 /// The staging effects among the screen's templates, by what the commands play.
 namespace EffectSlot {
+/// The lens flare of the prologue's opening.
+inline constexpr int kLensFlare = 0;
 inline constexpr int kLost = 2;
 inline constexpr int kWon = 3;
 inline constexpr int kRain = 4;
@@ -58,9 +61,9 @@ inline constexpr int kEnd = 2;
 }  // namespace ScenePromotionCheck
 
 /// The story game's screen: plays one scene of a hero, or a side story, line by line, and pops itself at the end.
-/// Its concerns have files of their own: the lines (UIGameLine.cpp), the commands and staging (UIGameCommands.cpp),
-/// the choices (UIGameChoices.cpp), the scene's end (UIGameSceneEnd.cpp) and auto play and skip
-/// (UIGameAutoPlay.cpp). Made by the navigation root's PushGameView. Main thread only.
+/// Its concerns have files of their own: the lines (UIGameLine.cpp), their pictures (UIGameStage.cpp), the commands and
+/// staging (UIGameCommands.cpp), the choices (UIGameChoices.cpp), the scene's end (UIGameSceneEnd.cpp) and auto play
+/// and skip (UIGameAutoPlay.cpp). Made by the navigation root's PushGameView. Main thread only.
 class UIGame : public HView {
 public:
     static inline Current<UIGame> current;
@@ -89,6 +92,8 @@ public:
     void SetAutoPlayFlag(std::string_view a_strName, bool a_bOn) { m_dicAutoPlayFlag.Set(a_strName, a_bOn); }
     void SetAutoPlay(bool a_bOn);
     void StopAutoSkip();
+    /// Fast skip on or off: while on, a line every 0.1 s, without voices, standing still at choices.
+    void SetSkip();
     /// Whether the scene has been seen to its end, so that fast skip may pass it.
     bool IsSkipScene() const;
     void OnVoiceEnd() { SetAutoPlayFlag(AutoPlayFlags::kVoice, false); }
@@ -105,8 +110,6 @@ public:
     /// Shows auto play's and fast skip's state and the gold.
     void UpdateView();
     void SetGold();
-    /// Fast skip on or off; it plays a line every 0.1 s and stands still at answers.
-    void SetSkip();
     bool IsAutoPlay() const { return m_bAutoPlay; }
     bool IsSkip() const { return isSkip; }
     /// The delay that auto play waits after a line, in seconds.
@@ -260,6 +263,7 @@ private:
     float typingSpeed = LineRules::kTypingSecondsPerLevel;
     int typingSpeedlevel = 2;
     RoutineId m_typingRoutine{};
+    RoutineId m_bgTypingRoutine{};
     bool m_bLockNext = false;
     bool bDevActionProcessed = false;
     bool m_bSceneEnded = false;
@@ -316,6 +320,7 @@ private:
     Ref<Node> NamePopup;
     Ref<InputField> NameBox;
     Ref<Node> SceneInfo;
+    Ref<SceneInfoManager> m_sceneInfo;
     Ref<Text> SceneNameText;
     Ref<Text> SceneNumText;
     Ref<Animator> m_callAnimator;

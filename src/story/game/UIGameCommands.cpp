@@ -15,6 +15,7 @@
 #include "platform/Phone.h"
 #include "story/PreviewActor.h"
 #include "story/StoryScreens.h"
+#include "story/cards/PrologProfileManager.h"
 #include "story/game/UIGame.h"
 #include "story/rules/Choices.h"
 #include "story/scene/StoryManager.h"
@@ -139,17 +140,22 @@ Ref<Node> UIGame::PlayEffect(const Template& a_effect, float a_scale, Vec2 a_pos
     const bool scrapBoard = &a_effect == &Effects[EffectSlot::kScrapBoard];
     RemoveEffect();
     effect = a_effect.Instantiate(profileCard || scrapBoard ? m_tranOverlays.Get() : m_tranEffects.Get());
+    if (!effect) return {};
     if (scrapBoard && !MsgImages.empty()) {
         if (const Ref<Image> image = effect->Find<Image>("Image"))
             image->SetSprite(MsgImages[heroInfo->nHeroNo == kHeroOfOwnBoard && MsgImages.size() > 1 ? 1 : 0]);
     } else if (profileCard) {
-        Scene::SendMessage(effect.Get(), "SetAvatar", m_command.nProfileHero.value_or(0));
+        if (const Ref<PrologProfileManager> card = effect->GetComponent<PrologProfileManager>())
+            card->SetAvatar(m_command.nProfileHero.value_or(0));
     } else if (m_command.bLensFlare) {
+        // The opening types the first lines itself, so it outlasts its line: it goes at line 6 or when it is done.
         clock = effect;
+        effect = {};
     }
-    effect->SetLocalPosition(a_position);
-    effect->SetLocalScale(a_scale);
-    return effect;
+    const Ref<Node> instance = effect ? effect : clock;
+    instance->SetLocalPosition(a_position);
+    instance->SetLocalScale(a_scale);
+    return instance;
 }
 
 // The staging effect of the line before goes when a line starts. The lens flare, kept in clock, too.
@@ -251,6 +257,7 @@ Routine UIGame::Typing(StorydataItem* a_pLine) {
     co_await Seconds(kTypingHoldSeconds);
     BGText->SetText("");
     SetAutoPlayFlag(AutoPlayFlags::kTyping, false);
+    m_bgTypingRoutine = {};
     if (m_curLineItem == a_pLine) ShowNext();
 }
 

@@ -25,34 +25,15 @@ namespace seoga {
 namespace {
 
 constexpr float kFadeSeconds = 0.5f;
-constexpr float kIllustFadeSeconds = 1;
 constexpr float kNextBlinkSeconds = 0.3f;
-/// The standing places, in the stage's units, when two stand and when one does.
-constexpr Vec2 kLeftPlace{-2.3f, 0};
-constexpr Vec2 kRightPlace{2.3f, 0};
-/// The portrait beside the dialog box: the heroine stands a little higher than the others.
-constexpr Vec2 kHeroinePortraitPlace{-1.633f, -3.75f};
-constexpr Vec2 kPortraitPlace{-1.633f, -4};
-/// The mini illustration of an item's picture.
-constexpr Vec2 kItemPicturePlace{0, 180};
 /// Backgrounds 161 to 175 are also illustrations of the album, numbered from 11017.
 constexpr int kFirstIllustBackground = 161;
 constexpr int kLastIllustBackground = 175;
 constexpr int kIllustBackgroundToResNo = 10856;
-/// The scene whose first illustration also shows small.
-constexpr int kEndingScene = 20;
 /// The prologue's lens flare goes when its sixth line shows.
 constexpr int kLensFlareLastLine = 6;
 /// After a voice ends, auto play waits so long before it goes on.
 constexpr float kVoiceEndDelaySeconds = 1;
-
-constexpr Color kClear{1, 1, 1, 0};
-constexpr Color kOpaque{1, 1, 1, 1};
-
-void SetLayersColor(PreviewActor& a_actor, Color a_color) {
-    for (const Ref<SpriteRenderer>& layer : a_actor.GetNode().GetComponentsInChildren<SpriteRenderer>())
-        layer->SetColor(a_color);
-}
 
 }  // namespace
 
@@ -107,6 +88,7 @@ bool UIGame::ResetForLine(StorydataItem* a_pLine) {
     m_dicAutoPlayFlag.Clear();
     if (SoundManager::current) SoundManager::current->StopVoice();
     RemoveEffect();
+    if (m_bgTypingRoutine != RoutineId{}) StopRoutine(std::exchange(m_bgTypingRoutine, {}));
     m_previousLine = m_curLineItem;
     m_curLineItem = a_pLine;
     if (!a_pLine) {
@@ -138,7 +120,6 @@ void UIGame::ResetView() {
     SkipBtn->SetInteractable(IsSkipScene());
     m_viewMove->ClearAnimation();
     View->SetLocalPosition({});
-    HintBtn->SetActive(m_curLineItem->IsChoice());
     BGText->SetText("");
     BGText->GetNode().SetActive(false);
 }
@@ -150,7 +131,7 @@ void UIGame::ShowText(const StorydataItem& a_line) {
             StopDialogTyping();
             Dialog->SetActive(false);
             BGText->GetNode().SetActive(true);
-            StartRoutine(Typing(m_curLineItem));
+            m_bgTypingRoutine = StartRoutine(Typing(m_curLineItem));
             return;
         case TextStep::AlarmClock: PlayEffect(Effects[EffectSlot::kAlarmClock], 1, {}); return;
         case TextStep::Dialog: ShowDialogText(a_line); return;
@@ -159,7 +140,7 @@ void UIGame::ShowText(const StorydataItem& a_line) {
 
 // A line with a text always types its own, however it was reached; one without keeps the text shown, whole.
 void UIGame::ShowDialogText(const StorydataItem& a_line) {
-    Dialog->SetActive(!NamePopup || !NamePopup->IsActive());
+    Dialog->SetActive(!NamePopup.GetIfAlive() || !NamePopup->IsActive());
     BGText->GetNode().SetActive(false);
     NameText->SetText(StoryResources::SpeakerName(a_line.strName, PlayerName()));
     StopDialogTyping();
@@ -202,130 +183,6 @@ void UIGame::PlayVoice(const StorydataItem& a_line) {
     SetAutoPlayFlag(AutoPlayFlags::kVoice, true);
     ResManager::shared().PlayAudioClipVoice(
         a_line.nVoiceNum, UseLine::kNow, Guard(this, [this](const std::any&) { OnVoiceEnd(); }), kVoiceEndDelaySeconds);
-}
-
-// ---- Portraits
-
-void UIGame::ShowPortraits(const StorydataItem& a_line) {
-    const StorydataItem* previous = m_previousLine;
-    if (LineRules::EmptiesStage(a_line, m_play.IsSideStory()))
-        EmptyStage();
-    else
-        SetStanding(!previous || previous->FirstActor() == a_line.FirstActor());
-    SetPlayerStanding(!previous || previous->nDiologActor == a_line.nDiologActor);
-}
-
-void UIGame::EmptyStage() {
-    for (const Ref<PreviewActor>& slot : m_standingSlots) slot->Clear();
-}
-
-void UIGame::SetStanding(bool a_isActorEqual) {
-    const StorydataItem& line = *m_curLineItem;
-    StadingObj->SetActive(true);
-    if (m_command.bZoom && line.nLineNum != 1) {
-        ZoomStanding();
-    } else {
-        StadingObj->SetLocalScale(1);
-        PreviewActor& left = *m_standingSlots[0];
-        PreviewActor& right = *m_standingSlots[1];
-        if (line.nActor.size() == 2) {
-            left.GetNode().SetLocalPosition(kLeftPlace);
-            right.GetNode().SetActive(true);
-            right.GetNode().SetLocalPosition(kRightPlace);
-        } else if (line.nActor.size() == 1) {
-            left.GetNode().SetLocalPosition({});
-            right.GetNode().SetActive(false);
-        }
-    }
-    // Actors beyond the two places are not drawn.
-    for (std::size_t i = 0; i < line.nActor.size() && i < m_standingSlots.size(); ++i) {
-        const int face = i < line.nFace.size() ? line.nFace[i] : -1;
-        m_standingSlots[i]->SetAvatar(line.nActor[i], face + 1);
-    }
-    if (!a_isActorEqual || line.nLineNum == 1) {
-        m_standingFade->ClearAnimation();
-        m_standingFade->AlphaAnimation(0, 0, 1, kFadeSeconds);
-    } else {
-        for (const Ref<PreviewActor>& slot : m_standingSlots) SetLayersColor(*slot, kOpaque);
-    }
-}
-
-void UIGame::SetPlayerStanding(bool a_isEqual) {
-    const StorydataItem& line = *m_curLineItem;
-    const int actor = line.nDiologActor;
-    if (actor == ActorNo::kHeroine)
-        PlayerStanding->GetNode().SetLocalPosition(kHeroinePortraitPlace);
-    else if (ActorNo::kHeroes.Contains(actor))
-        PlayerStanding->GetNode().SetLocalPosition(kPortraitPlace);
-
-    const bool shown = actor >= 0 && (!NamePopup || !NamePopup->IsActive());
-    PlayerBox->SetActive(shown);
-    PlayerStanding->GetNode().SetActive(shown);
-    if (actor < 0) {
-        PlayerStanding->Clear();
-        return;
-    }
-    PlayerStanding->SetAvatar(actor, line.nDiologFace + 1);
-    if (!(a_isEqual && (line.nLineNum != 1 || actor < 0))) {
-        m_playerFade->ClearAnimation();
-        m_playerFade->AlphaAnimation(0, 0, 1, kFadeSeconds);
-    }
-}
-
-void UIGame::ShowNameBox(const StorydataItem& a_line) {
-    std::vector<std::string> heroNames;
-    for (int hero = 1; hero <= kHeroCount; ++hero)
-        heroNames.push_back(Language::GetString("HERO_" + std::to_string(hero) + "_NAME"));
-    const int sprite = LineRules::NameBoxSprite(a_line.strName, a_line.FirstActor(), heroNames);
-    if (sprite < std::ssize(NameBoxImgs)) NameBoxImg->SetSprite(NameBoxImgs[sprite]);
-}
-
-// ---- Illustrations
-
-void UIGame::ShowIllustration(const StorydataItem& a_line) {
-    MiniIllu->SetActive(false);
-    const int number = a_line.nIilluNum;
-    if (number < 0) {
-        Iillust->SetColor(kClear);
-        Iillust->GetNode().SetActive(false);
-        return;
-    }
-    ResManager& resManager = ResManager::shared();
-    const SpritePtr picture = resManager.LoadSprite(StoryResources::Illustration(number), UseLine::kNow)->sprite;
-    if (number >= StoryResources::kFirstItemPicture) {
-        m_illustFade->AlphaAnimation(0, 0, 1, kIllustFadeSeconds);
-        ShowMiniIllust(picture, kItemPicturePlace);
-        return;
-    }
-    if (number == 0) return;
-
-    const bool hidden = !Iillust->GetNode().IsActive();
-    const RecordList<IllustItem> named =
-        Illustrations::Named(resManager.IllustItems(), StoryResources::Illustration(number));
-    if (heroInfo->nScene == kEndingScene && hidden && !isSkip) {
-        ShowMiniIllust(picture, {});
-        Scene::SendMessage(MiniIllu->Find("Image"), "SetIllust", number + 1);
-    }
-    if (hidden) {
-        Iillust->GetNode().SetActive(true);
-        m_illustFade->AlphaAnimation(0, 0, 1, kIllustFadeSeconds);
-    }
-    if (std::shared_ptr<IllustItem> popup = Illustrations::EndingPopupOf(named)) illuItem = std::move(popup);
-    Iillust->SetSprite(picture);
-    for (const std::shared_ptr<IllustItem>& illust : named)
-        if (!m_appData->user.HasItem(illust->nResNo) && AppManager::current)
-            AppManager::current->AddIllust(illust->nResNo);
-    for (const Ref<PreviewActor>& slot : m_standingSlots) SetLayersColor(*slot, kClear);
-    StadingObj->SetActive(false);
-}
-
-void UIGame::ShowMiniIllust(const SpritePtr& a_sprite, Vec2 a_vtPosition) {
-    MiniIllu->SetActive(true);
-    MiniIllu->SetLocalPosition(a_vtPosition);
-    if (const Ref<Image> image = MiniIllu->Find<Image>("Image")) {
-        image->SetSprite(a_sprite);
-        image->SetNativeSize();
-    }
 }
 
 void UIGame::ScheduleAutoPlay() {
