@@ -187,5 +187,24 @@ TEST_F(StoryShortcuts, TheOptionsStoreTheTypingSpeedAndTheVolumesAtOnce) {
     EXPECT_EQ(Line(), 3) << "at level 1 the whole line shows at once, so one tap goes on";
 }
 
+TEST_F(StoryShortcuts, TheMenuShowsThePictureAloneAndOpensTheGoldShopWithAutoPlayStopped) {
+    EnterScene();
+    m_driver.Until("'지각생 면담'");
+    OpenMenu();
+    m_driver.Tap("ShowFullScreen");
+    EXPECT_FALSE(m_driver.Sees("'지각생 면담'"));
+    EXPECT_FALSE(m_driver.CanTap("OnBackBtn"));
+    m_driver.Tap("UnShowFullScreen");
+    EXPECT_TRUE(m_driver.Sees("'지각생 면담'"));
+    EXPECT_EQ(Line(), 1) << "the tap that brings the story back does not go on with it";
+
+    m_driver.Tap("OnBtnAutoPlay");
+    m_driver.Tap("OnPlusBtn");
+    m_driver.Until("UIBuyGoldPopup");
+    EXPECT_FALSE(UIGame::current->IsAutoPlay());
+    m_driver.Wait(5);
+    EXPECT_EQ(Line(), 1);
+}
+
 }  // namespace
 }  // namespace seoga
