@@ -1,9 +1,11 @@
 #include "data/DataManager.h"
 #include "data/PrefKeys.h"
+#include "data/sound/SoundManager.h"
 #include "journeys/AppTest.h"
 #include "screens/Navigator.h"
 #include "story/game/UIGame.h"
 #include "story/rules/SceneEnd.h"
+#include "ui/HSuperView.h"
 
 namespace seoga {
 namespace {
@@ -149,10 +151,15 @@ TEST_F(StoryShortcuts, TheBacklogListsTheLinesOnThePathOfTheAnswerWithTheirNames
     EXPECT_FALSE(m_driver.Sees("재미라.")) << "an answer not picked";
     EXPECT_FALSE(m_driver.Sees("왜 여기 남기로 했지?")) << "the answered choice line itself";
     Shot("story-backlog");
+    m_driver.Tap("PlayVoice");  // The scenes up to the third play their voices again without a voice pack.
+    m_driver.Frames(2);
+    EXPECT_TRUE(SoundManager::current->Voice.IsPlaying());
+    EXPECT_FALSE(HSuperView::shared().GetPopupCount());
 
     m_driver.Tap("UnShowBacklog");
     m_driver.Frames(2);
     EXPECT_FALSE(m_driver.Sees("학생회실 앞에는"));
+    EXPECT_FALSE(SoundManager::current->Voice.IsPlaying()) << "closing stops the voice";
     EXPECT_EQ(Line(), 10);
 }
 
