@@ -57,7 +57,7 @@ protected:
     }
     bool IsHinted(int a_nIndex) { return Answer(a_nIndex).Find("Hint")->IsActive(); }
 
-    std::string GoldShown() { return UIGame::current->GetNode().Find<Text>("Topbar/Wallet/Text")->GetText(); }
+    std::string GoldShown() { return UIGame::current->GetNode().Find<Text>("View/Topbar/Wallet/Text")->GetText(); }
 
     HeroInfo& Hero() { return GetAppData().game.HeroInfos[0]; }
 };

@@ -2,6 +2,7 @@
 
 #include "core/HProcManager.h"
 #include "data/DataManager.h"
+#include "data/PrefKeys.h"
 #include "engine/templates/Describe.h"
 #include "platform/Random.h"
 
@@ -119,6 +120,21 @@ void SoundManager::PlayLogoVoice(const std::function<void()>& a_cbEnd) {
 
 void SoundManager::PlayIntroSound(std::function<void()> a_cbEnd) {
     PlayVoice(AnyClip(IntroVoices), WithoutArgument(std::move(a_cbEnd)), kAfterIntroVoiceSeconds);
+}
+
+void SetVolumeOption(VolumeOption a_option, float a_fVolume) {
+    OptionData& option = GetAppData().option;
+    SoundManager* sound = SoundManager::current;
+    const auto set = [&](float& a_fOption, std::string_view a_strKey, SoundChannel SoundManager::*a_channel) {
+        a_fOption = a_fVolume;
+        DataManager::SetFloat(a_strKey, a_fVolume);
+        if (sound) (sound->*a_channel).SetVolume(a_fVolume);
+    };
+    switch (a_option) {
+        case VolumeOption::BGM: return set(option.BGMVolume, PrefKey::kBGMVolume, &SoundManager::BGM);
+        case VolumeOption::Voice: return set(option.VoiceVolume, PrefKey::kVoiceVolume, &SoundManager::Voice);
+        case VolumeOption::Effect: return set(option.EffectVolume, PrefKey::kEffectVolume, &SoundManager::Effect);
+    }
 }
 
 }  // namespace seoga

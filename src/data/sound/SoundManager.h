@@ -88,4 +88,10 @@ private:
     AudioClipPtr m_audioClipPlaying;
 };
 
+/// What a volume slider moves.
+enum class VolumeOption { BGM, Voice, Effect };
+/// Puts the volume (0 to 1) into the option record, stores its preference at once and sets its channel, when the
+/// channels exist.
+void SetVolumeOption(VolumeOption a_option, float a_fVolume);
+
 }  // namespace seoga

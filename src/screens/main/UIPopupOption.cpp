@@ -32,12 +32,6 @@ bool IsGoogleUser() {
     return GetAppData().user.nUserAcntType == UserData::ACCOUNT_TYPE_GOOGLE;
 }
 
-void SetVolume(float& a_fOption, std::string_view a_strKey, SoundChannel& a_channel, float a_fVolume) {
-    a_fOption = a_fVolume;
-    DataManager::SetFloat(a_strKey, a_fVolume);
-    a_channel.SetVolume(a_fVolume);
-}
-
 void LogOut() {
     if (IsGoogleUser()) GoogleAccount::current().SignOut();
     Dialogs::AlertKey("LOGOUT_SUCCESS", [](int, const std::any&) {
@@ -113,15 +107,15 @@ void UIPopupOption::UpdateView() {
 }
 
 void UIPopupOption::SetBGMVolume(float a_fVolume) {
-    SetVolume(GetAppData().option.BGMVolume, PrefKey::kBGMVolume, SoundManager::current->BGM, a_fVolume);
+    SetVolumeOption(VolumeOption::BGM, a_fVolume);
 }
 
 void UIPopupOption::SetVoiceVolume(float a_fVolume) {
-    SetVolume(GetAppData().option.VoiceVolume, PrefKey::kVoiceVolume, SoundManager::current->Voice, a_fVolume);
+    SetVolumeOption(VolumeOption::Voice, a_fVolume);
 }
 
 void UIPopupOption::SetFXVolume(float a_fVolume) {
-    SetVolume(GetAppData().option.EffectVolume, PrefKey::kEffectVolume, SoundManager::current->Effect, a_fVolume);
+    SetVolumeOption(VolumeOption::Effect, a_fVolume);
 }
 
 void UIPopupOption::OnVoiceSample() {

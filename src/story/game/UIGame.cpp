@@ -102,7 +102,6 @@ DESCRIBE(UIGame, HView) {
     FIELD(HintPopup);
     FIELD(HintSprite);
     FIELD(UnSelesctSprite);
-    FIELD(Topbar);
     HANDLER(OnNextBtn);
     HANDLER(ShowNext);
     HANDLER(OnAnimationEnd);
@@ -110,7 +109,45 @@ DESCRIBE(UIGame, HView) {
     HANDLER(OnBackBtn);
     HANDLER(SelectAnswer);
     HANDLER(CallCheck);
+    // Auto play, skip, backlog and in-game options
+    FIELD(m_skipIcon);
+    FIELD(SkipSprites);
+    FIELD(AutoPlayBtn);
+    FIELD(AutoPlaySprites);
+    FIELD(AutoPlayTimeBtn);
+    FIELD(m_autoPlayTimeText);
+    FIELD(Btns);
+    FIELD(m_btnsAnimator);
+    FIELD(Topbar);
+    FIELD(m_topView);
+    FIELD(m_corner);
+    FIELD(FullBtn);
+    FIELD(BackLogPopup);
+    FIELD(BackLogItem);
+    FIELD(BackLogSelectItem);
+    FIELD(OptionPopup);
+    FIELD(TypingLevelBtns);
+    FIELD(SpeedSprites);
+    FIELD(TestText);
+    FIELD(BGMBar);
+    FIELD(VoiceBar);
+    FIELD(FXBar);
+    HANDLER(OnBtnAutoPlay);
+    HANDLER(OnBtnAutoPlayTime);
     HANDLER(SetSkip);
+    HANDLER(OnSkipBtn);
+    HANDLER(ShowBacklog);
+    HANDLER(ShowOptionPopup);
+    HANDLER(UnShowOptionPopup);
+    HANDLER(SetTypingLevel);
+    HANDLER(SetBGMVolume);
+    HANDLER(SetVoiceVolume);
+    HANDLER(SetFXVolume);
+    HANDLER(OnVoiceSample);
+    HANDLER(ShowBtns);
+    HANDLER(ShowFullScreen);
+    HANDLER(UnShowFullScreen);
+    HANDLER(OnPlusBtn);
 }
 
 // ---- Creation

@@ -33,12 +33,13 @@ class Image;
 class InputField;
 class PreviewActor;
 class SceneInfoManager;
+class Slider;
 class SpriteRenderer;
 class Text;
+class TopViewManager;
 struct IllustItem;
 struct InGameCallItem;
 struct IlluAnswer;
-class TopViewManager;
 
 /// The staging effects among the screen's templates, by what the commands play.
 namespace EffectSlot {
@@ -106,6 +107,16 @@ public:
 
     /// The tag of auto play's waiting job.
     static constexpr std::string_view kAutoPlayTag = "AUTO_PLAY";
+
+    // Auto play, skip, backlog and in-game options: their buttons (UIGameAutoPlay.cpp, UIGameBacklog.cpp,
+    // UIGameOptions.cpp)
+    /// Shows auto play's and fast skip's state and the gold.
+    void UpdateView();
+    void SetGold();
+    bool IsAutoPlay() const { return m_bAutoPlay; }
+    bool IsSkip() const { return isSkip; }
+    /// The delay that auto play waits after a line, in seconds.
+    float AutoPlaySeconds() const { return AutoPlayDelay::kSeconds[m_nAutoPlayTimeModeIndex]; }
 
 private:
     friend Description<UIGame>;
@@ -198,8 +209,6 @@ private:
     void SeletGoldSelect(int a_nRcode);
     /// Two hearts rise from the middle, with their sound.
     void ShowPointEffect();
-    /// The top bar shows the user's gold as it is now.
-    void SetGold();
     void OfferHints(const StorydataItem& a_line);
     void ShowHintPopup();
     void UnShowHintPopup();
@@ -226,7 +235,40 @@ private:
 
     // Auto play (UIGameAutoPlay.cpp)
     void OnAutoPlayNextLine();
+
+    // Auto play, skip and the other buttons (UIGameAutoPlay.cpp)
+    void OnBtnAutoPlay();
+    void OnBtnAutoPlayTime();
     Routine OnSkip();
+    /// No other screen or popup covers the story.
+    bool IsOnTop();
+    /// The jump skip: straight to the next line that asks for a decision, or the scene's end.
+    void OnSkipBtn();
+    void ShowBtns();
+    void ShowFullScreen();
+    void UnShowFullScreen();
+    void OnPlusBtn();
+
+    // The backlog (UIGameBacklog.cpp)
+    void ShowBacklog();
+    Routine SetBacklog();
+    void AddBacklogAnswer(Node& a_content, const PickedAnswer& a_picked);
+    void AddBacklogEntry(Node& a_content, const BacklogEntry& a_entry);
+    void UnShowBacklog();
+    bool IsBacklogShown() const;
+    /// The voice of a line in the backlog, or the alert that asks for its voice pack.
+    void ReplayVoice(const StorydataItem& a_line);
+
+    // The in-game options (UIGameOptions.cpp)
+    void ShowOptionPopup();
+    void UnShowOptionPopup();
+    void SetTypingLevel(int a_nLevel);
+    void ShowTypingLevel();
+    Routine TestingSpedd();
+    void SetBGMVolume(float a_fVolume);
+    void SetVoiceVolume(float a_fVolume);
+    void SetFXVolume(float a_fVolume);
+    void OnVoiceSample();
 
     // Slot and content
     AppData* m_appData = nullptr;
@@ -336,7 +378,36 @@ private:
     Ref<Node> HintPopup;
     SpritePtr HintSprite;
     SpritePtr UnSelesctSprite;
-    Ref<TopViewManager> Topbar;
+    // Auto play, skip, backlog and in-game options
+    RoutineId m_skipRoutine{};
+    bool isShowBtns = false;
+    bool isFullScreen = false;
+    bool isTest = false;
+    /// The skip button's icon: off, on.
+    Ref<Image> m_skipIcon;
+    std::vector<SpritePtr> SkipSprites;
+    /// The auto-play button's icon: on, off.
+    Ref<Image> AutoPlayBtn;
+    std::vector<SpritePtr> AutoPlaySprites;
+    Ref<Node> AutoPlayTimeBtn;
+    Ref<Text> m_autoPlayTimeText;
+    Ref<Node> Btns;
+    Ref<Animator> m_btnsAnimator;
+    Ref<Node> Topbar;
+    Ref<TopViewManager> m_topView;
+    Ref<Node> m_corner;
+    Ref<Node> FullBtn;
+    Template BackLogPopup;
+    Template BackLogItem;
+    Template BackLogSelectItem;
+    Ref<Node> OptionPopup;
+    /// Button k stands for typing level k + 1; its look is SpeedSprites[k], or SpeedSprites[k + 5] when chosen.
+    std::vector<Ref<Image>> TypingLevelBtns;
+    std::vector<SpritePtr> SpeedSprites;
+    Ref<Text> TestText;
+    Ref<Slider> BGMBar;
+    Ref<Slider> VoiceBar;
+    Ref<Slider> FXBar;
 };
 
 }  // namespace seoga

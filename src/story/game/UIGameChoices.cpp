@@ -118,10 +118,6 @@ void UIGame::SetOnlyHandler(const Ref<Button>& a_button, std::string a_strName, 
     if (a_callback) a_button->onClick.AddListener(std::move(a_callback), std::move(a_strName));
 }
 
-void UIGame::SetGold() {
-    if (Topbar) Topbar->RepreshGold();
-}
-
 // ---- The paid answer
 
 // Every choice of a scene with a paid answer sells its first button, whatever line the record names.

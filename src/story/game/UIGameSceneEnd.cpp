@@ -64,6 +64,15 @@ void UIGame::CheckScenePromotionItem(int a_nCheckType) {
 // ---- Leaving early
 
 bool UIGame::OnBtnEscape() {
+    // The backlog and the options close first; the next back key asks to leave.
+    if (IsBacklogShown()) {
+        UnShowBacklog();
+        return false;
+    }
+    if (OptionPopup && OptionPopup->IsActive()) {
+        UnShowOptionPopup();
+        return false;
+    }
     if (!SceneInfo->IsActive()) OnBackBtn();
     return false;
 }
