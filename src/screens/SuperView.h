@@ -2,7 +2,6 @@
 
 #include "novel/NovelScreens.h"
 #include "screens/Navigator.h"
-#include "story/StoryController.h"
 #include "story/StoryScreens.h"
 #include "ui/HSuperView.h"
 
@@ -10,11 +9,7 @@ namespace seoga {
 
 /// The navigation root: a factory for every screen and popup, the back key, the tap particle and the banner rule.
 /// Screens reach it through Navigator and HSuperView, and do not include this file.
-class SuperView : public HSuperView,
-                  public Navigator,
-                  public NovelScreens,
-                  public StoryController,
-                  public StoryScreens {
+class SuperView : public HSuperView, public Navigator, public NovelScreens, public StoryScreens {
 public:
     static inline Current<SuperView> current;
 
@@ -55,7 +50,6 @@ public:
     void PushSelectHeroView() override { PushView(m_objViewSelectHero.Instantiate<HView>()); }
     void PushLovePointView() override { PushPopup(m_objViewLovePoint.Instantiate<HPopup>()); }
     void PushEndingrewardPopup() override { PushPopup(m_objEnddingPopup.Instantiate<HPopup>()); }
-    void AddIllust(int a_nResNo) override;
     void PushHeroView(int a_nStartHeroIndex) override;
     void PushDateView() override { PushView(m_objViewDate.Instantiate<HView>()); }
     void PushSubStoryPopup() override { PushView(m_objViewpopupSubStory.Instantiate<HView>()); }

@@ -165,10 +165,6 @@ void SuperView::PushLobbyView() {
     PushView(m_objViewLobby.Instantiate<HView>());
 }
 
-void SuperView::AddIllust(int a_nResNo) {
-    if (AppManager::current) AppManager::current->AddIllust(a_nResNo);
-}
-
 // Shops
 
 void SuperView::UpdateBuyGoldView() {

@@ -2,9 +2,9 @@
 
 #include <fmt/core.h>
 
+#include "app/AppManager.h"
 #include "data/content/ResManager.h"
 #include "engine/templates/Describe.h"
-#include "story/StoryController.h"
 
 namespace seoga {
 namespace {
@@ -24,11 +24,10 @@ void IllustManager::SetIllust(int a_sprIllust) {
     StopAllRoutines();
     isShow = false;
     const std::string name = fmt::format("illust{}", a_sprIllust);
-    StoryController* controller = StoryController::Find();
     for (const auto& illust : ResManager::shared().IllustItems()) {
         if (illust->strResName != name) continue;
         sprIllust = illust;
-        if (controller) controller->AddIllust(illust->nResNo);
+        if (AppManager::current) AppManager::current->AddIllust(illust->nResNo);
     }
     if (sprIllust && sprIllust->strResName == name) delayTime = sprIllust->delayTime;
     if (a_sprIllust < kFirstItemPicture) StartRoutine(SetShow());
