@@ -159,13 +159,20 @@ TEST_F(Lobby, AnOutfitIsTriedOnWhileHeldBoughtWithGoldAndWorn) {
     TapWhenReady("BuyDeress");
     AnswerAlertKey("BUY_CONFIRM_MESSAGE");
     AnswerAlertKey("BUY_ITEM_SUCCESS");
+    // The new outfit may be shared; closing that shows the lobby again, which counts the robe's attraction.
+    m_driver.Until("UIPopupShareEventItem");
+    EXPECT_TRUE(m_driver.Sees("견습 마녀 로브 구입!"));
+    TapWhenReady("OnBtnClose");
+    m_driver.Until([&] { return m_driver.IsOnTop("UILobby"); }, "the lobby again");
+    m_driver.Frames(3);
+    EXPECT_EQ(TextOf("Top/Attraction/Percent"), "30%");
+    EXPECT_EQ(TextOf("Wardrobe/Strip/Name"), "견습 마녀 로브");
     ExpectGoldAsInTheBooks();
     EXPECT_EQ(ServerUser().nGold, gold - 400);
     EXPECT_EQ(Game().nPlayerItem[0], 30003) << "worn as soon as it is bought";
     EXPECT_TRUE(Wears("a_body3"));
     EXPECT_TRUE(Shows("Wardrobe/Strip/Wear"));
     EXPECT_FALSE(Shows("Wardrobe/Strip/Buy"));
-    EXPECT_EQ(TextOf("Top/Attraction/Percent"), "0%") << "until the next view update";
 
     // Back on the uniform, which is worn from the first cell, and then on the robe again.
     TurnCarousel(-3);
@@ -178,9 +185,8 @@ TEST_F(Lobby, AnOutfitIsTriedOnWhileHeldBoughtWithGoldAndWorn) {
     TapWhenReady("UseDress");
     EXPECT_EQ(Game().nPlayerItem[0], 30003);
 
-    // The folder redraws the view: the attraction counts the robe, and the strip stays with the carousel.
+    // The folder redraws the view, and the strip stays with the carousel.
     TapWhenReady("OnBtnShowFolder");
-    EXPECT_EQ(TextOf("Top/Attraction/Percent"), "30%");
     EXPECT_EQ(TextOf("Wardrobe/Strip/Name"), "견습 마녀 로브");
     Shot("lobby-folder");
     TapWhenReady("OnBtnHideFolder");
