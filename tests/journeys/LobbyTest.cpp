@@ -284,5 +284,34 @@ TEST_F(Lobby, TheStartButtonOffersToPlayAFinishedRouteAgain) {
     m_driver.Until("UISelectHero");
 }
 
+TEST_F(Lobby, ARouteRestartedPlaysThePrologueAndComesBackToTheSameLobby) {
+    EnterFromMain();
+    Game().nHeroIndex = 2;
+    Game().HeroInfos[1].nScene = 21;
+    Game().HeroInfos[0].nScene = 9;
+    TapWhenReady("OnStartBtn");
+    AnswerAlertKey("START_POPUP_MESSAGE");
+    m_driver.Until([] { return UIGame::current && UIGame::current->CurrentLine(); }, "the prologue");
+    for (int step = 0; step < 600 && UIGame::current; ++step) {
+        if (UIGame::current->IsSceneEnded()) {
+            m_driver.Frames();
+            continue;
+        }
+        if (m_driver.IsOnTop("UISelectHero")) m_driver.Tap("OnStartBtn");
+        for (const std::string_view control : {"SetName", "SelectAnswer", "Onbtn", "OnNextBtn"}) {
+            if (!m_driver.CanTap(control)) continue;
+            m_driver.Tap(control);
+            break;
+        }
+        m_driver.Wait(0.3f);
+    }
+    m_driver.Frames(3);
+    ASSERT_FALSE(UIGame::current);
+    EXPECT_EQ(HSuperView::shared().GetViewCount(), 2) << "the main screen and one lobby";
+    EXPECT_TRUE(m_driver.IsOnTop("UILobby"));
+    EXPECT_EQ(Game().HeroInfos[1].nScene, 2);
+    EXPECT_EQ(Game().HeroInfos[0].nScene, 9) << "the other route stays where it was";
+}
+
 }  // namespace
 }  // namespace seoga
