@@ -159,13 +159,20 @@ TEST_F(Lobby, AnOutfitIsTriedOnWhileHeldBoughtWithGoldAndWorn) {
     TapWhenReady("BuyDeress");
     AnswerAlertKey("BUY_CONFIRM_MESSAGE");
     AnswerAlertKey("BUY_ITEM_SUCCESS");
+    // The new outfit may be shared; closing that shows the lobby again, which counts the robe's attraction.
+    m_driver.Until("UIPopupShareEventItem");
+    EXPECT_TRUE(m_driver.Sees("견습 마녀 로브 구입!"));
+    TapWhenReady("OnBtnClose");
+    m_driver.Until([&] { return m_driver.IsOnTop("UILobby"); }, "the lobby again");
+    m_driver.Frames(3);
+    EXPECT_EQ(TextOf("Top/Attraction/Percent"), "30%");
+    EXPECT_EQ(TextOf("Wardrobe/Strip/Name"), "견습 마녀 로브");
     ExpectGoldAsInTheBooks();
     EXPECT_EQ(ServerUser().nGold, gold - 400);
     EXPECT_EQ(Game().nPlayerItem[0], 30003) << "worn as soon as it is bought";
     EXPECT_TRUE(Wears("a_body3"));
     EXPECT_TRUE(Shows("Wardrobe/Strip/Wear"));
     EXPECT_FALSE(Shows("Wardrobe/Strip/Buy"));
-    EXPECT_EQ(TextOf("Top/Attraction/Percent"), "0%") << "until the next view update";
 
     // Back on the uniform, which is worn from the first cell, and then on the robe again.
     TurnCarousel(-3);
@@ -178,9 +185,8 @@ TEST_F(Lobby, AnOutfitIsTriedOnWhileHeldBoughtWithGoldAndWorn) {
     TapWhenReady("UseDress");
     EXPECT_EQ(Game().nPlayerItem[0], 30003);
 
-    // The folder redraws the view: the attraction counts the robe, and the strip stays with the carousel.
+    // The folder redraws the view, and the strip stays with the carousel.
     TapWhenReady("OnBtnShowFolder");
-    EXPECT_EQ(TextOf("Top/Attraction/Percent"), "30%");
     EXPECT_EQ(TextOf("Wardrobe/Strip/Name"), "견습 마녀 로브");
     Shot("lobby-folder");
     TapWhenReady("OnBtnHideFolder");
@@ -276,6 +282,35 @@ TEST_F(Lobby, TheStartButtonOffersToPlayAFinishedRouteAgain) {
     Game().HeroInfos[1].nScene = 20;
     TapWhenReady("OnStartBtn");
     m_driver.Until("UISelectHero");
+}
+
+TEST_F(Lobby, ARouteRestartedPlaysThePrologueAndComesBackToTheSameLobby) {
+    EnterFromMain();
+    Game().nHeroIndex = 2;
+    Game().HeroInfos[1].nScene = 21;
+    Game().HeroInfos[0].nScene = 9;
+    TapWhenReady("OnStartBtn");
+    AnswerAlertKey("START_POPUP_MESSAGE");
+    m_driver.Until([] { return UIGame::current && UIGame::current->CurrentLine(); }, "the prologue");
+    for (int step = 0; step < 600 && UIGame::current; ++step) {
+        if (UIGame::current->IsSceneEnded()) {
+            m_driver.Frames();
+            continue;
+        }
+        if (m_driver.IsOnTop("UISelectHero")) m_driver.Tap("OnStartBtn");
+        for (const std::string_view control : {"SetName", "SelectAnswer", "Onbtn", "OnNextBtn"}) {
+            if (!m_driver.CanTap(control)) continue;
+            m_driver.Tap(control);
+            break;
+        }
+        m_driver.Wait(0.3f);
+    }
+    m_driver.Frames(3);
+    ASSERT_FALSE(UIGame::current);
+    EXPECT_EQ(HSuperView::shared().GetViewCount(), 2) << "the main screen and one lobby";
+    EXPECT_TRUE(m_driver.IsOnTop("UILobby"));
+    EXPECT_EQ(Game().HeroInfos[1].nScene, 2);
+    EXPECT_EQ(Game().HeroInfos[0].nScene, 9) << "the other route stays where it was";
 }
 
 }  // namespace

@@ -93,6 +93,19 @@ TEST_F(SceneEndTest, AfterThePrologueEveryHeroStartsAtSceneTwo) {
     }
 }
 
+// The lobby restarts a finished route at the prologue; the other heroes' routes stay where they were.
+TEST_F(SceneEndTest, AProloguePlayedAgainLeavesTheOtherRoutesWhereTheyWere) {
+    m_main.HeroInfos[0].nScene = 12;
+    m_main.HeroInfos[0].nLine = 4;
+    m_main.HeroInfos[0].nLovePoint = 60;
+    End();
+    EXPECT_EQ(m_main.HeroInfos[0].nScene, 12);
+    EXPECT_EQ(m_main.HeroInfos[0].nLine, 4);
+    EXPECT_EQ(m_main.HeroInfos[0].nLovePoint, 60);
+    EXPECT_EQ(Hero().nScene, 2);
+    EXPECT_EQ(Hero().nLine, 1);
+}
+
 TEST_F(SceneEndTest, ASceneAddsThePendingPointsAndMovesTheHeroOn) {
     Hero().nScene = 7;
     Hero().nLine = 15;

@@ -197,13 +197,15 @@ void UILobby::SetItem(int a_num) {
 void UILobby::BuyDeress() {
     const auto record = LobbyRules::OutfitRecord(ResManager::shared().DressShopItems(), currentNum);
     if (!record) return;
-    // The outfit is worn once it is paid for, whether or not the lobby is still there.
+    // The outfit is worn once it is paid for, whether or not the lobby is still there; the lobby then offers to
+    // share it, also when the service had sold it before.
     const int itemNo = record->nResNo;
     ConfirmAndBuy(Language::GetString("BUY_CONFIRM_MESSAGE"), itemNo, [itemNo, lobby = Ref<UILobby>(this)](int) {
         OutfitPurchase::WearHeroineOutfit(itemNo);
         if (!lobby) return;
         lobby->DrawHeroine();
         lobby->SetItem(lobby->currentNum);
+        Navigator::shared().PushShareEventItemPopup(itemNo);
     });
 }
 

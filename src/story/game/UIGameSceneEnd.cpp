@@ -1,5 +1,7 @@
 // How a visit of the story screen ends: the scene's end, the promotions it shows, and leaving early.
 
+#include <algorithm>
+
 #include "core/HProcManager.h"
 #include "core/HString.h"
 #include "data/AppData.h"
@@ -15,6 +17,19 @@
 #include "ui/HSuperView.h"
 
 namespace seoga {
+namespace {
+
+constexpr std::string_view kLobbyName = "UILobby(Clone)";
+
+/// Whether a lobby lies under the story, covered by it.
+bool IsOverALobby() {
+    HSuperView* stacks = HSuperView::Find();
+    return stacks && std::ranges::any_of(stacks->Views(), [](const Ref<HView>& a_view) {
+               return a_view && a_view->GetNode().Name() == kLobbyName;
+           });
+}
+
+}  // namespace
 
 // A scene ends once: a tap, auto play or skip between the end and the pop neither adds the points again nor moves
 // the hero on.
@@ -29,7 +44,8 @@ void UIGame::EndScene() {
     for (int i = 0; i < end.nPointEffects; ++i) ShowPointEffect();
 
     StoryScreens* screens = StoryScreens::Find();
-    if (end.bPushLobby && screens) screens->PushLobbyView();
+    // A route restarted from the lobby plays the prologue over that lobby, which shows again when the story pops.
+    if (end.bPushLobby && screens && !IsOverALobby()) screens->PushLobbyView();
     if (end.bEndingReward && screens) screens->PushEndingrewardPopup();
     if (end.bSave) {
         m_play.gameData->SaveData(true);

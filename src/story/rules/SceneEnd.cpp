@@ -45,7 +45,9 @@ SceneEnd SceneEnd::Apply(StoryPlay& a_play, const PendingLovePoints& a_pending) 
         return end;
     }
     if (hero.nScene == StoryManager::kPrologue) {
+        // A route restarted from the lobby plays the prologue again; the heroes already on their routes keep them.
         for (HeroInfo& each : slot.HeroInfos) {
+            if (each.nScene >= kRestartScene) continue;
             each.nScene = kRestartScene;
             each.nLine = 1;
         }

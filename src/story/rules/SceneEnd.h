@@ -23,8 +23,8 @@ struct SceneEnd {
     static bool ChecksEndPromotion(const StoryPlay& a_play);
 
     /// Marks the scene as seen, adds the pending points to the played slot and moves the hero on: after the prologue
-    /// every hero to scene 2, else to the next scene, past the last one back to scene 2. A replay or a side story
-    /// moves nothing, and the replay ends.
+    /// every hero still before it to scene 2, else to the next scene, past the last one back to scene 2. A replay or a
+    /// side story moves nothing, and the replay ends.
     static SceneEnd Apply(StoryPlay& a_play, const PendingLovePoints& a_pending);
 
     /// The preference to set true.
