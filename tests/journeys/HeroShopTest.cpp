@@ -15,7 +15,6 @@
 #include "screens/heroes/UIDate.h"
 #include "screens/heroes/UIHero.h"
 #include "screens/heroes/UISubStoryPopup.h"
-#include "story/game/UIGame.h"
 #include "ui/HSuperView.h"
 
 namespace seoga {
@@ -90,23 +89,6 @@ protected:
         m_driver.Frames();
         EXPECT_TRUE(m_driver.Sees(std::string(a_strOutfit) + " 구입!")) << a_strOutfit;
     }
-
-    /// Plays the story that the screen has just started, from its first line to its end, as a player does.
-    void PlayToTheEnd(std::string_view a_strFirstLine) {
-        m_driver.Until([] { return UIGame::current && UIGame::current->CurrentLine(); }, "the first line");
-        m_driver.Until(a_strFirstLine);
-        for (int step = 0; step < 200 && UIGame::current; ++step) {
-            if (!UIGame::current->IsSceneEnded())
-                for (const std::string_view control : {"SelectAnswer", "Onbtn", "OnNextBtn"})
-                    if (m_driver.CanTap(control)) {
-                        m_driver.Tap(control);
-                        break;
-                    }
-            m_driver.Wait(0.3f);
-        }
-        m_driver.Frames(3);
-        ASSERT_FALSE(UIGame::current) << "the story ends";
-    }
 };
 
 TEST_F(HeroShop, AHeroOutfitIsBoughtWornAndTakenOffAndOpensItsSideStory) {
@@ -173,7 +155,7 @@ TEST_F(HeroShop, AHeroOutfitIsBoughtWornAndTakenOffAndOpensItsSideStory) {
     m_driver.Frames(3);
     EXPECT_FALSE(UIHero::current);
     EXPECT_TRUE(m_log.Contains("PushGameView => side story 20013"));
-    PlayToTheEnd("겨울밤, 학생회실의 불이");
+    PlayStoryToTheEnd("겨울밤, 학생회실의 불이");
     EXPECT_EQ(Game().HeroInfos, routes) << "a side story moves no route on";
     EXPECT_EQ(Stored().HeroInfos, routes);
 }
@@ -230,7 +212,7 @@ TEST_F(HeroShop, ACoupleLookDressesBothAndItsDateIsPlayedAgain) {
     EXPECT_EQ(Game().nReplay, 14);
     EXPECT_EQ(Game().nHeroIndex, 2);
     EXPECT_TRUE(m_log.Contains("PushGameView => the main slot"));
-    PlayToTheEnd("방과 후의 빈 교실.");  // his fourteenth scene, not his fifteenth
+    PlayStoryToTheEnd("방과 후의 빈 교실.");  // his fourteenth scene, not his fifteenth
     EXPECT_EQ(Game().HeroInfos[1].nScene, 15) << "a replay moves the route on by nothing";
     EXPECT_FALSE(Stored().isReplay);
     m_log.Clear();
@@ -314,7 +296,7 @@ TEST_F(HeroShop, ASideStoryOpensWithItsLastDateAndPlaysOnASlotOfItsOwn) {
     m_driver.Frames(3);
     EXPECT_FALSE(UISubStoryPopup::current);
     EXPECT_TRUE(m_log.Contains("PushGameView => side story 20002"));
-    PlayToTheEnd("열 살의 한태오는");
+    PlayStoryToTheEnd("열 살의 한태오는");
     EXPECT_EQ(Stored().HeroInfos, Game().HeroInfos) << "the main slot is left alone";
     m_log.Clear();
 }
