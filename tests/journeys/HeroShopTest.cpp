@@ -113,6 +113,7 @@ TEST_F(HeroShop, AHeroOutfitIsBoughtWornAndTakenOffAndOpensItsSideStory) {
     EXPECT_EQ(Stored().HeroInfos[0].nHeroItem[1], 1);
 
     ExpectShareOffer("별자리 목도리");
+    Shot("hero-share");
     m_driver.Tap("OnBtnKakaoStoryPost");
     m_driver.Until([&] { return ServerUser().nGold == gold - 250 + kShareGold; }, "the share's reward");
     AnswerAlertKey("LAUNCHING_EVENT_MESSAGE");
@@ -199,6 +200,7 @@ TEST_F(HeroShop, ACoupleLookDressesBothAndItsDateIsPlayedAgain) {
     EXPECT_EQ(Game().HeroInfos[1].nHeroclothe, ItemNo::kNone);
     m_driver.Tap("UseDress");
     EXPECT_EQ(Stored().nPlayerItem[0], ItemNo::CoupleLook(1));
+    m_driver.Wait(1);  // the tap's sparkle gone
     Shot("date-couple");
 
     m_driver.Back();
