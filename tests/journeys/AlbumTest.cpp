@@ -6,6 +6,7 @@
 #include "desktop/StandIns.h"
 #include "engine/ui/Image.h"
 #include "journeys/AppTest.h"
+#include "journeys/PlayStory.h"
 #include "screens/Navigator.h"
 #include "screens/album/UIPopupEnding.h"
 #include "ui/HSuperView.h"
@@ -100,7 +101,7 @@ TEST_F(Album, ASceneThatShowsAnIllustrationOpensItsThumbnail) {
     game.isReplay = true;
     game.nReplay = 14;
     Navigator::shared().PushGameView(nullptr);
-    PlayStoryToTheEnd("하굣길, 비가 쏟아졌다.");
+    PlayStoryToTheEnd(m_driver, "하굣길, 비가 쏟아졌다.");
     m_driver.Until([&] { return ServerUser().items.contains(kThirdOfHero1); }, "the service to know it");
     m_driver.Until("UIPopupEnding");
     m_driver.Back();

@@ -5,7 +5,6 @@
 #include "data/DataManager.h"
 #include "data/settings/Language.h"
 #include "platform/Clock.h"
-#include "story/game/UIGame.h"
 #include "support/EngineTest.h"
 #include "ui/HSuperView.h"
 
@@ -109,22 +108,6 @@ void AppTest::AnswerAlertKey(std::string_view a_strKey, std::string_view a_strBu
 void AppTest::RunScript(const std::string& a_strScript) {
     std::istringstream script(a_strScript);
     if (!m_driver.RunScript(script, std::cout)) throw DriveError("the script failed");
-}
-
-void AppTest::PlayStoryToTheEnd(std::string_view a_strFirstLine) {
-    m_driver.Until([] { return UIGame::current && UIGame::current->CurrentLine(); }, "the first line");
-    m_driver.Until(a_strFirstLine);
-    for (int step = 0; step < 200 && UIGame::current; ++step) {
-        if (!UIGame::current->IsSceneEnded())
-            for (const std::string_view control : {"SelectAnswer", "Onbtn", "OnNextBtn"})
-                if (m_driver.CanTap(control)) {
-                    m_driver.Tap(control);
-                    break;
-                }
-        m_driver.Wait(0.3f);
-    }
-    m_driver.Frames(3);
-    ASSERT_FALSE(UIGame::current) << "the story ends";
 }
 
 void AppTest::Shot(const std::string& a_strName) {

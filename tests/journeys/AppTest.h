@@ -41,9 +41,6 @@ protected:
     void AnswerAlert(std::string_view a_strText, std::string_view a_strButton = "확인");
     /// The same for the alert of a key of the string table, whose text has no placeholder.
     void AnswerAlertKey(std::string_view a_strKey, std::string_view a_strButton = "확인");
-    /// Plays the story that has just been started, from the line that shows the text to the story's end, as a player
-    /// does: a tap, the first answer or the next button at each step.
-    void PlayStoryToTheEnd(std::string_view a_strFirstLine);
     /// Driver lines, one to a line of the text.
     void RunScript(const std::string& a_strScript);
     /// Writes the screen to $SEOGA_SHOTS/<name>.png, when that variable is set.

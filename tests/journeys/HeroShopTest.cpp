@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "journeys/AppTest.h"
+#include "journeys/PlayStory.h"
 #include "screens/Navigator.h"
 #include "screens/heroes/UIDate.h"
 #include "screens/heroes/UIHero.h"
@@ -156,7 +157,7 @@ TEST_F(HeroShop, AHeroOutfitIsBoughtWornAndTakenOffAndOpensItsSideStory) {
     m_driver.Frames(3);
     EXPECT_FALSE(UIHero::current);
     EXPECT_TRUE(m_log.Contains("PushGameView => side story 20013"));
-    PlayStoryToTheEnd("겨울밤, 학생회실의 불이");
+    PlayStoryToTheEnd(m_driver, "겨울밤, 학생회실의 불이");
     EXPECT_EQ(Game().HeroInfos, routes) << "a side story moves no route on";
     EXPECT_EQ(Stored().HeroInfos, routes);
 }
@@ -214,7 +215,7 @@ TEST_F(HeroShop, ACoupleLookDressesBothAndItsDateIsPlayedAgain) {
     EXPECT_EQ(Game().nReplay, 14);
     EXPECT_EQ(Game().nHeroIndex, 2);
     EXPECT_TRUE(m_log.Contains("PushGameView => the main slot"));
-    PlayStoryToTheEnd("방과 후의 빈 교실.");  // his fourteenth scene, not his fifteenth
+    PlayStoryToTheEnd(m_driver, "방과 후의 빈 교실.");  // his fourteenth scene, not his fifteenth
     EXPECT_EQ(Game().HeroInfos[1].nScene, 15) << "a replay moves the route on by nothing";
     EXPECT_FALSE(Stored().isReplay);
     m_log.Clear();
@@ -298,7 +299,7 @@ TEST_F(HeroShop, ASideStoryOpensWithItsLastDateAndPlaysOnASlotOfItsOwn) {
     m_driver.Frames(3);
     EXPECT_FALSE(UISubStoryPopup::current);
     EXPECT_TRUE(m_log.Contains("PushGameView => side story 20002"));
-    PlayStoryToTheEnd("열 살의 한태오는");
+    PlayStoryToTheEnd(m_driver, "열 살의 한태오는");
     EXPECT_EQ(Stored().HeroInfos, Game().HeroInfos) << "the main slot is left alone";
     m_log.Clear();
 }
