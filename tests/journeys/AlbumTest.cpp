@@ -6,6 +6,7 @@
 #include "desktop/StandIns.h"
 #include "engine/ui/Image.h"
 #include "journeys/AppTest.h"
+#include "journeys/PlayStory.h"
 #include "screens/Navigator.h"
 #include "screens/album/UIPopupEnding.h"
 #include "ui/HSuperView.h"
@@ -18,6 +19,7 @@ using testing::Not;
 
 /// Hero 1's second illustration, and his last, whose second picture is illust16.
 constexpr int kSecondOfHero1 = 11018;
+constexpr int kThirdOfHero1 = 11019;
 constexpr int kEndingOfHero1 = 11002;
 constexpr int kIllustGold = 30;
 
@@ -82,6 +84,38 @@ TEST_F(Album, OpensAnIllustrationOnceTheStoryHasShownIt) {
     EXPECT_TRUE(m_driver.IsOnTop("UIAlbum"));
     m_driver.Back();
     m_driver.Until("UIMain");
+}
+
+TEST_F(Album, ASceneThatShowsAnIllustrationOpensItsThumbnail) {
+    StartAsGuest();
+    OpenHero(1);
+    EXPECT_FALSE(m_driver.CanTap("ShowImage")) << "before the scene";
+    m_driver.Tap("OnBackBtn");
+    m_driver.Tap("OnBackBtn");
+    m_driver.Until("UIMain");
+
+    // His fourteenth scene, played again from the date screen, shows his third illustration, and ends on it.
+    SaveDataItem& game = GetAppData().game;
+    game.nHeroIndex = 1;
+    game.HeroInfos[0].nScene = 15;
+    game.isReplay = true;
+    game.nReplay = 14;
+    Navigator::shared().PushGameView(nullptr);
+    PlayStoryToTheEnd(m_driver, "하굣길, 비가 쏟아졌다.");
+    m_driver.Until([&] { return ServerUser().items.contains(kThirdOfHero1); }, "the service to know it");
+    m_driver.Until("UIPopupEnding");
+    m_driver.Back();
+    m_driver.Until([] { return HSuperView::shared().GetPopupCount() == 0; }, "the illustration to close");
+
+    Navigator::shared().PushAlbumView();
+    m_driver.Until("UIAlbum");
+    OpenHero(1);
+    EXPECT_TRUE(m_driver.CanTap("ShowImage"));
+    EXPECT_FALSE(m_driver.CanTap("ShowImage", 2)) << "only the one seen";
+    m_driver.Tap("OnBackBtn");
+    m_driver.Tap("OnBackBtn");
+    m_driver.Until("UIMain");
+    ExpectGoldAsTheServiceHasIt();
 }
 
 TEST_F(Album, AMarkOnlyTheDeviceKnewOpensTheThumbnailAndReachesTheService) {

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "journeys/AppTest.h"
+#include "journeys/PlayStory.h"
 #include "screens/Navigator.h"
 #include "screens/heroes/UIDate.h"
 #include "screens/heroes/UIHero.h"
@@ -21,6 +22,8 @@ namespace seoga {
 namespace {
 
 /// The hero screen, the date screen and the side stories, buying with gold from the local service.
+constexpr int kShareGold = 50;
+
 class HeroShop : public AppTest {
 protected:
     void SetUp() override { StartAsGuest(); }
@@ -80,6 +83,13 @@ protected:
         stored.LoadData();
         return stored;
     }
+
+    /// The offer to share what was just bought, over the screen that sold it.
+    void ExpectShareOffer(std::string_view a_strOutfit) {
+        m_driver.Until("UIPopupShareEventItem");
+        m_driver.Frames();
+        EXPECT_TRUE(m_driver.Sees(std::string(a_strOutfit) + " 구입!")) << a_strOutfit;
+    }
 };
 
 TEST_F(HeroShop, AHeroOutfitIsBoughtWornAndTakenOffAndOpensItsSideStory) {
@@ -102,6 +112,15 @@ TEST_F(HeroShop, AHeroOutfitIsBoughtWornAndTakenOffAndOpensItsSideStory) {
     EXPECT_EQ(ServerUser().nGold, gold - 250);
     EXPECT_TRUE(ServerUser().items.contains(ItemNo::HeroOutfit(0, 1)));
     EXPECT_EQ(Stored().HeroInfos[0].nHeroItem[1], 1);
+
+    ExpectShareOffer("별자리 목도리");
+    Shot("hero-share");
+    m_driver.Tap("OnBtnKakaoStoryPost");
+    m_driver.Until([&] { return ServerUser().nGold == gold - 250 + kShareGold; }, "the share's reward");
+    AnswerAlertKey("LAUNCHING_EVENT_MESSAGE");
+    m_driver.Tap("OnBtnClose");
+    m_driver.Frames(2);
+    ASSERT_TRUE(m_driver.IsOnTop("UIHero"));
     ExpectGoldAsInTheBooks();
     EXPECT_TRUE(Shows(screen, "Outfits/Outfit2/UnWear") && !Shows(screen, "Outfits/Outfit2/Buy"));
     EXPECT_TRUE(Opens(screen, "Outfits/Outfit2/Story"));
@@ -133,14 +152,19 @@ TEST_F(HeroShop, AHeroOutfitIsBoughtWornAndTakenOffAndOpensItsSideStory) {
     m_driver.Tap("UnShowInfoPopup");
     EXPECT_FALSE(Shows(screen, "Info"));
 
+    const auto routes = Game().HeroInfos;
     m_driver.Tap("OnStory2Btn");
     m_driver.Frames(3);
     EXPECT_FALSE(UIHero::current);
     EXPECT_TRUE(m_log.Contains("PushGameView => side story 20013"));
+    PlayStoryToTheEnd(m_driver, "겨울밤, 학생회실의 불이");
+    EXPECT_EQ(Game().HeroInfos, routes) << "a side story moves no route on";
+    EXPECT_EQ(Stored().HeroInfos, routes);
 }
 
 TEST_F(HeroShop, ACoupleLookDressesBothAndItsDateIsPlayedAgain) {
     Game().nHeroIndex = 3;
+    Game().HeroInfos[1].nScene = 15;  // past the panel of scene 14 that offers the couple look
     Open("UIDate", [] { Navigator::shared().PushDateView(); });
     EXPECT_EQ(Game().nHeroIndex, 1) << "the date screen starts on the first hero";
     m_driver.Tap("SetHero(1)");
@@ -158,6 +182,10 @@ TEST_F(HeroShop, ACoupleLookDressesBothAndItsDateIsPlayedAgain) {
     EXPECT_EQ(Game().HeroInfos[1].nHeroclothe, ItemNo::CoupleLook(1));
     EXPECT_EQ(Stored().nPlayerItem[0], ItemNo::CoupleLook(1));
     EXPECT_EQ(ServerUser().nGold, gold - 500);
+    ExpectShareOffer("노을 후드티");
+    m_driver.Tap("OnBtnClose");
+    m_driver.Frames(2);
+    ASSERT_TRUE(m_driver.IsOnTop("UIDate"));
     ExpectGoldAsInTheBooks();
     EXPECT_TRUE(Shows(screen, "Couple/UnWear"));
     EXPECT_TRUE(Opens(screen, "Dates/List/Date3")) << "the couple look opens the third date";
@@ -173,6 +201,7 @@ TEST_F(HeroShop, ACoupleLookDressesBothAndItsDateIsPlayedAgain) {
     EXPECT_EQ(Game().HeroInfos[1].nHeroclothe, ItemNo::kNone);
     m_driver.Tap("UseDress");
     EXPECT_EQ(Stored().nPlayerItem[0], ItemNo::CoupleLook(1));
+    m_driver.Wait(1);  // the tap's sparkle gone
     Shot("date-couple");
 
     m_driver.Back();
@@ -186,6 +215,9 @@ TEST_F(HeroShop, ACoupleLookDressesBothAndItsDateIsPlayedAgain) {
     EXPECT_EQ(Game().nReplay, 14);
     EXPECT_EQ(Game().nHeroIndex, 2);
     EXPECT_TRUE(m_log.Contains("PushGameView => the main slot"));
+    PlayStoryToTheEnd(m_driver, "방과 후의 빈 교실.");  // his fourteenth scene, not his fifteenth
+    EXPECT_EQ(Game().HeroInfos[1].nScene, 15) << "a replay moves the route on by nothing";
+    EXPECT_FALSE(Stored().isReplay);
     m_log.Clear();
 }
 
@@ -267,6 +299,7 @@ TEST_F(HeroShop, ASideStoryOpensWithItsLastDateAndPlaysOnASlotOfItsOwn) {
     m_driver.Frames(3);
     EXPECT_FALSE(UISubStoryPopup::current);
     EXPECT_TRUE(m_log.Contains("PushGameView => side story 20002"));
+    PlayStoryToTheEnd(m_driver, "열 살의 한태오는");
     EXPECT_EQ(Stored().HeroInfos, Game().HeroInfos) << "the main slot is left alone";
     m_log.Clear();
 }

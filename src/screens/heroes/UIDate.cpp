@@ -103,12 +103,15 @@ void UIDate::PlayDate(int a_nDate) {
 void UIDate::BuyDeress() {
     if (!currentItem) return;
     const int hero = n_selectHero;
-    ConfirmAndBuy(Language::GetString("BUY_CONFIRM_MESSAGE"), currentItem->nResNo,
-                  [hero](int) { OnCoupleLookOwned(hero); });
+    const int itemNo = currentItem->nResNo;
+    ConfirmAndBuy(Language::GetString("BUY_CONFIRM_MESSAGE"), itemNo,
+                  [hero, itemNo](int) { OnCoupleLookOwned(hero, itemNo); });
 }
 
-void UIDate::OnCoupleLookOwned(int a_nHero) {
+void UIDate::OnCoupleLookOwned(int a_nHero, int a_nItemNo) {
     Wear(a_nHero, true);
+    // As on the hero screen, only while this screen is still there.
+    if (current) Navigator::shared().PushShareEventItemPopup(a_nItemNo);
 }
 
 void UIDate::Wear(int a_nHero, bool a_bWear) {

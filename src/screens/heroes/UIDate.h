@@ -48,7 +48,8 @@ private:
     void OnViewCreate() override;
     void OnStart() override { SetHero(0); }
     void PlayDate(int a_nDate);
-    static void OnCoupleLookOwned(int a_nHero);
+    /// After a purchase of that hero's couple look: both wear it; the screen, if still there, offers to share it.
+    static void OnCoupleLookOwned(int a_nHero, int a_nItemNo);
     static void Wear(int a_nHero, bool a_bWear);
 
     AppData* m_appData = nullptr;

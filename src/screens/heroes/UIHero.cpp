@@ -143,15 +143,18 @@ void UIHero::BuyDeress(int a_num) {
     const int itemNo = currentItems[a_num]->nResNo;
     // Captures values only: the purchase counts whether or not this screen is still there.
     ConfirmAndBuy(Language::GetString("BUY_CONFIRM_MESSAGE"), itemNo,
-                  [hero, a_num](int) { OnOutfitOwned(hero, a_num); });
+                  [hero, a_num, itemNo](int) { OnOutfitOwned(hero, a_num, itemNo); });
 }
 
-void UIHero::OnOutfitOwned(int a_nHero, int a_nSlot) {
+void UIHero::OnOutfitOwned(int a_nHero, int a_nSlot, int a_nItemNo) {
     SaveDataItem& game = GetAppData().game;
     WearHeroOutfit(game, a_nHero, a_nSlot, true);
     SoundManager::current->PlayDressEffect();
     game.SaveData(true);
-    if (current && current->n_selectHero == a_nHero) current->SetHero(a_nHero);
+    if (!current) return;
+    // The offer to share belongs to this screen: a purchase answered after it has closed is worn and not offered.
+    Navigator::shared().PushShareEventItemPopup(a_nItemNo);
+    current->SetHero(current->n_selectHero);
 }
 
 void UIHero::UseDress(int a_num) {

@@ -50,8 +50,9 @@ private:
     void ShowProfile();
     void ShowOutfit(int a_nSlot);
     void PlaySideStory(int a_nSlot);
-    /// After a purchase of that hero's outfit: he wears it, and the screen shows it if it is still there.
-    static void OnOutfitOwned(int a_nHero, int a_nSlot);
+    /// After a purchase of that hero's outfit: he wears it; if the screen is still there, it offers to share the
+    /// outfit and shows it.
+    static void OnOutfitOwned(int a_nHero, int a_nSlot, int a_nItemNo);
 
     AppData* m_appData = nullptr;
     int n_selectHero = 0;
