@@ -160,6 +160,23 @@ TEST_F(StoryGame, AutoPlayGoesOnByItselfButWaitsForAnAnswer) {
     EXPECT_EQ(GetAppData().game.HeroInfos[0].nScene, 3);
 }
 
+TEST_F(StoryGame, UnderAutoPlayThePhoneCallComesAndGoesWithItsLines) {
+    FinishThePrologue();
+    GetAppData().game.HeroInfos[0].nScene = 7;  // It opens with the hero's call, on lines 2 to 4.
+    Navigator::shared().PushGameView(nullptr);
+    m_driver.Until([] { return UIGame::current && UIGame::current->CurrentLine(); }, "the first line");
+    UIGame::current->SetAutoPlay(true);
+    const auto call = [] { return UIGame::current->GetNode().Find("View/World/Stage/StadingObj/Call"); };
+    const auto onLine = [](int a_nLine) {
+        return [a_nLine] { return UIGame::current && UIGame::current->CurrentLine()->nLineNum >= a_nLine; };
+    };
+    m_driver.Until(onLine(3), "the call's second line");
+    EXPECT_TRUE(call()->IsActive());
+    m_driver.Until(onLine(6), "the line after the call");
+    m_driver.Wait(1);
+    EXPECT_FALSE(call()->IsActive()) << "the call has ended";
+}
+
 TEST_F(StoryGame, TheBackKeyAsksAndLeavesWithoutMovingTheHeroOn) {
     FinishThePrologue();
     Navigator::shared().PushGameView(nullptr);

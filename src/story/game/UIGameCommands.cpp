@@ -109,7 +109,7 @@ void UIGame::RunStaging(const Staging& a_staging, StorydataItem& a_line) {
     switch (a_staging.kind) {
         case Staging::Kind::None: return;
         case Staging::Kind::Effect:
-            if (a_staging.nEffectSlot == EffectSlot::kTitle) return PlayTitleAnimation();
+            // Also the title's door: as the line's effect it goes with the line and holds no advance back.
             PlayEffect(Effects[a_staging.nEffectSlot], 1, {});
             return;
         case Staging::Kind::Shake: return OnEarthquake(a_staging.nShakes);

@@ -79,6 +79,8 @@ UIGame::LineEnd UIGame::PlayLine(StorydataItem* a_pLine) {
     if (RunCommands(line)) return LineEnd::PassOver;
     if (m_curLineItem != &line || m_bSceneEnded) return LineEnd::Wait;  // A command played another line.
     if (HasNothingToShow(line, bDevActionProcessed)) return LineEnd::PassOver;
+    // Once for each line shown, however it was reached: a tap, auto play or a skip.
+    CallCheck();
     ScheduleAutoPlay();
     m_preloader->PreLoadResource(line.nLineNum);
     return LineEnd::Wait;
@@ -127,14 +129,21 @@ void UIGame::ResetView() {
 
 void UIGame::ShowText(const StorydataItem& a_line) {
     switch (m_command.textStep) {
-        case TextStep::Scrap: AddScrap(m_command); return;
+        // A scrap or the alarm leaves the dialog box as it is, unless the line has a text of its own to show.
+        case TextStep::Scrap:
+            AddScrap(m_command);
+            if (!a_line.strDialog.empty()) ShowDialogText(a_line);
+            return;
         case TextStep::BackgroundTyping:
             StopDialogTyping();
             Dialog->SetActive(false);
             BGText->GetNode().SetActive(true);
             m_bgTypingRoutine = StartRoutine(Typing(m_curLineItem));
             return;
-        case TextStep::AlarmClock: PlayEffect(Effects[EffectSlot::kAlarmClock], 1, {}); return;
+        case TextStep::AlarmClock:
+            PlayEffect(Effects[EffectSlot::kAlarmClock], 1, {});
+            if (!a_line.strDialog.empty()) ShowDialogText(a_line);
+            return;
         case TextStep::Dialog: ShowDialogText(a_line); return;
     }
 }
