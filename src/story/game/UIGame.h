@@ -190,6 +190,8 @@ private:
     void ShowProfileCard();
     Routine Typing(StorydataItem* a_pLine);
     void CallCheck();
+    /// Jumps to the first line of an ending of that type (1 to 5 a hero's happy ending).
+    void ShowEnding(int a_endingType);
     void SetCallImage(const InGameCallItem& a_call, int a_nSpeaker);
 
     // Choices (UIGameChoices.cpp)

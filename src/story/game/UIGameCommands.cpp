@@ -261,6 +261,18 @@ Routine UIGame::Typing(StorydataItem* a_pLine) {
     if (m_curLineItem == a_pLine) ShowNext();
 }
 
+// ---- Jumps
+
+void UIGame::ShowEnding(int a_endingType) {
+    const std::shared_ptr<CheckEndingItem> check = RecordAt(ResManager::shared().CheckEndingItems(), a_endingType - 1);
+    if (!check) {
+        Log::Warning("There is no ending of type {} to jump to", a_endingType);
+        return;
+    }
+    ShowDialog(EndingJumpLine(*check, a_endingType, m_play.gameData->GetLovePoint(a_endingType - 1)));
+    bDevActionProcessed = true;
+}
+
 // ---- The phone call
 
 void UIGame::CallCheck() {
