@@ -159,6 +159,7 @@ private:
     void ShowNameBox(const StorydataItem& a_line);
     void ShowIllustration(const StorydataItem& a_line);
     void ShowMiniIllust(const SpritePtr& a_sprite, Vec2 a_vtPosition);
+    Ref<Animator> MiniIllustAnimator() const;
     void ScheduleAutoPlay();
     /// The advance's steps; the line to play next, null for the scene's end, or none to stay on this line.
     std::optional<StorydataItem*> Advance();

@@ -73,8 +73,7 @@ void UIGame::RunExactCommand(ExactCommand a_command, StorydataItem& a_line) {
         case ExactCommand::MessagesEnd: return;
         case ExactCommand::Rain: PlayEffect(Effects[EffectSlot::kRain], 1, kRainPlace); return;
         case ExactCommand::ProfileCard:
-            if (const Ref<Node> image = MiniIllu->Find("Image"))
-                if (const Ref<Animator> animator = image->GetComponent<Animator>()) animator->SetEnabled(false);
+            if (const Ref<Animator> animator = MiniIllustAnimator()) animator->SetEnabled(false);
             MiniIllu->SetActive(false);
             ShowProfileCard();
             return SetAutoPlayFlag(AutoPlayFlags::kDefault, true);

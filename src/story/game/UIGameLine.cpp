@@ -117,7 +117,9 @@ void UIGame::SaveProgress(StorydataItem& a_line) {
 }
 
 void UIGame::ResetView() {
-    if (heroInfo->nLine == kLensFlareLastLine && heroInfo->nScene == StoryManager::kPrologue && clock) clock->Destroy();
+    if (Node* flare = clock.GetIfAlive();
+        flare && heroInfo->nLine == kLensFlareLastLine && heroInfo->nScene == StoryManager::kPrologue)
+        flare->Destroy();
     SelectObj->SetActive(false);
     SkipBtn->SetInteractable(IsSkipScene());
     m_viewMove->ClearAnimation();
