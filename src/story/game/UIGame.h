@@ -291,6 +291,9 @@ private:
     std::vector<int> m_ltSkipNextLine;
     /// The lines that one advance has passed over, so that a loop of gotos ends the scene instead of playing on.
     PassOverChain m_passOver;
+    /// While lines play, a line that one of them asks for, played next by the same loop.
+    bool m_bPlayingLines = false;
+    std::optional<StorydataItem*> m_jumpTo;
 
     // The line engine
     int isTyping = 0;

@@ -44,20 +44,38 @@ void UIGame::ShowDialog(int a_index) {
 }
 
 void UIGame::ShowDialog(StorydataItem* a_storyItem) {
+    // Asked while a line plays (a replay's choice goes straight on to its first answer): that line's steps stop, and
+    // the loop below goes on with this one, in the same chain.
+    if (m_bPlayingLines) {
+        m_jumpTo = a_storyItem;
+        return;
+    }
     m_passOver.Begin();
     PlayFrom(a_storyItem);
 }
 
 // A line with nothing to show goes on at once; played in a loop, a long run of such lines needs no stack.
 void UIGame::PlayFrom(StorydataItem* a_pLine) {
+    struct Playing {
+        bool& bPlaying;
+        const bool bOuter = !std::exchange(bPlaying, true);
+        ~Playing() {
+            if (bOuter) bPlaying = false;
+        }
+    } playing{m_bPlayingLines};
     while (!m_bSceneEnded) {
         if (a_pLine && !m_passOver.Pass(*a_pLine)) {
             Log::Warning("Line {} of the scene comes round again without waiting; the scene ends", a_pLine->nLineNum);
             a_pLine = nullptr;
         }
-        if (PlayLine(a_pLine) == LineEnd::Wait) return;
+        const LineEnd end = PlayLine(a_pLine);
+        if (m_jumpTo) {
+            a_pLine = *std::exchange(m_jumpTo, std::nullopt);
+            continue;
+        }
+        if (end == LineEnd::Wait) break;
         const std::optional<StorydataItem*> next = Advance();
-        if (!next) return;
+        if (!next) break;
         a_pLine = *next;
     }
 }
@@ -77,7 +95,7 @@ UIGame::LineEnd UIGame::PlayLine(StorydataItem* a_pLine) {
     ShowNameBox(line);
     ShowIllustration(line);
     if (RunCommands(line)) return LineEnd::PassOver;
-    if (m_curLineItem != &line || m_bSceneEnded) return LineEnd::Wait;  // A command played another line.
+    if (m_jumpTo || m_bSceneEnded) return LineEnd::Wait;  // A command played another line.
     if (HasNothingToShow(line, bDevActionProcessed)) return LineEnd::PassOver;
     // Once for each line shown, however it was reached: a tap, auto play or a skip.
     CallCheck();
