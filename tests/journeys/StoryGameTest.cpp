@@ -177,6 +177,21 @@ TEST_F(StoryGame, UnderAutoPlayThePhoneCallComesAndGoesWithItsLines) {
     EXPECT_FALSE(call()->IsActive()) << "the call has ended";
 }
 
+TEST_F(StoryGame, AReplaysChoiceThatLeadsBackToItselfEndsTheSceneInsteadOfOverflowing) {
+    FinishThePrologue();
+    GetAppData().game.isReplay = true;
+    GetAppData().game.nReplay = 4;
+    Navigator::shared().PushGameView(nullptr);
+    m_driver.Until([] { return UIGame::current && UIGame::current->CurrentLine(); }, "the first line");
+    // The scene's own line, made a choice whose first answer goes to the line itself.
+    auto& line = const_cast<StorydataItem&>(*UIGame::current->CurrentLine());
+    line.nTalkType = 1;
+    line.strSelect[0] = "다시";
+    line.nSelectGotoLine[0] = line.nLineNum;
+    UIGame::current->ShowDialog(line.nLineNum);
+    EXPECT_TRUE(UIGame::current->IsSceneEnded());
+}
+
 TEST_F(StoryGame, TheBackKeyAsksAndLeavesWithoutMovingTheHeroOn) {
     FinishThePrologue();
     Navigator::shared().PushGameView(nullptr);
