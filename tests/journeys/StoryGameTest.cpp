@@ -160,6 +160,38 @@ TEST_F(StoryGame, AutoPlayGoesOnByItselfButWaitsForAnAnswer) {
     EXPECT_EQ(GetAppData().game.HeroInfos[0].nScene, 3);
 }
 
+TEST_F(StoryGame, UnderAutoPlayThePhoneCallComesAndGoesWithItsLines) {
+    FinishThePrologue();
+    GetAppData().game.HeroInfos[0].nScene = 7;  // It opens with the hero's call, on lines 2 to 4.
+    Navigator::shared().PushGameView(nullptr);
+    m_driver.Until([] { return UIGame::current && UIGame::current->CurrentLine(); }, "the first line");
+    UIGame::current->SetAutoPlay(true);
+    const auto call = [] { return UIGame::current->GetNode().Find("View/World/Stage/StadingObj/Call"); };
+    const auto onLine = [](int a_nLine) {
+        return [a_nLine] { return UIGame::current && UIGame::current->CurrentLine()->nLineNum >= a_nLine; };
+    };
+    m_driver.Until(onLine(3), "the call's second line");
+    EXPECT_TRUE(call()->IsActive());
+    m_driver.Until(onLine(6), "the line after the call");
+    m_driver.Wait(1);
+    EXPECT_FALSE(call()->IsActive()) << "the call has ended";
+}
+
+TEST_F(StoryGame, AReplaysChoiceThatLeadsBackToItselfEndsTheSceneInsteadOfOverflowing) {
+    FinishThePrologue();
+    GetAppData().game.isReplay = true;
+    GetAppData().game.nReplay = 4;
+    Navigator::shared().PushGameView(nullptr);
+    m_driver.Until([] { return UIGame::current && UIGame::current->CurrentLine(); }, "the first line");
+    // The scene's own line, made a choice whose first answer goes to the line itself.
+    auto& line = const_cast<StorydataItem&>(*UIGame::current->CurrentLine());
+    line.nTalkType = 1;
+    line.strSelect[0] = "다시";
+    line.nSelectGotoLine[0] = line.nLineNum;
+    UIGame::current->ShowDialog(line.nLineNum);
+    EXPECT_TRUE(UIGame::current->IsSceneEnded());
+}
+
 TEST_F(StoryGame, TheBackKeyAsksAndLeavesWithoutMovingTheHeroOn) {
     FinishThePrologue();
     Navigator::shared().PushGameView(nullptr);

@@ -187,5 +187,14 @@ TEST(PendingLovePoints, AHeroOutsideTheRouteEarnsNothing) {
     EXPECT_EQ(points.Of(1), 0);
 }
 
+TEST(EndingRule, AJumpToAnEndingTakesTheHappyOneForAHeroAndWeighsTheLaterTypes) {
+    CheckEndingItem check;
+    check.nLineNormalEnding = 30;
+    check.nLineBadEnding = 40;
+    check.nLineHappyEnding = 50;
+    const struct { int type, love, line; } cases[] = {{1, 0, 50}, {5, 0, 50}, {6, 29, 40}, {6, 30, 30}, {7, 99, 30}};
+    for (const auto& c : cases) EXPECT_EQ(EndingJumpLine(check, c.type, c.love), c.line) << c.type << " " << c.love;
+}
+
 }  // namespace
 }  // namespace seoga

@@ -314,8 +314,11 @@ void UIGame::SetName() {
     NamePopup->Destroy();
     Dialog->SetActive(true);
     PlayerStanding->GetNode().SetActive(true);
-    // The box shows the name that the line was typed with; now it is the player's own.
-    if (m_curLineItem) NameText->SetText(StoryResources::SpeakerName(m_curLineItem->strName, PlayerName()));
+    if (!m_curLineItem) return;
+    // The portrait comes back with its frame, and the box shows the name that the line was typed with, now the
+    // player's own.
+    SetPlayerStanding(true);
+    NameText->SetText(StoryResources::SpeakerName(m_curLineItem->strName, PlayerName()));
 }
 
 }  // namespace seoga

@@ -159,6 +159,7 @@ private:
     void ShowNameBox(const StorydataItem& a_line);
     void ShowIllustration(const StorydataItem& a_line);
     void ShowMiniIllust(const SpritePtr& a_sprite, Vec2 a_vtPosition);
+    Ref<Animator> MiniIllustAnimator() const;
     void ScheduleAutoPlay();
     /// The advance's steps; the line to play next, null for the scene's end, or none to stay on this line.
     std::optional<StorydataItem*> Advance();
@@ -190,6 +191,8 @@ private:
     void ShowProfileCard();
     Routine Typing(StorydataItem* a_pLine);
     void CallCheck();
+    /// Jumps to the first line of an ending of that type (1 to 5 a hero's happy ending).
+    void ShowEnding(int a_endingType);
     void SetCallImage(const InGameCallItem& a_call, int a_nSpeaker);
 
     // Choices (UIGameChoices.cpp)
@@ -288,6 +291,9 @@ private:
     std::vector<int> m_ltSkipNextLine;
     /// The lines that one advance has passed over, so that a loop of gotos ends the scene instead of playing on.
     PassOverChain m_passOver;
+    /// While lines play, a line that one of them asks for, played next by the same loop.
+    bool m_bPlayingLines = false;
+    std::optional<StorydataItem*> m_jumpTo;
 
     // The line engine
     int isTyping = 0;

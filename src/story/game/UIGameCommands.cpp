@@ -73,8 +73,7 @@ void UIGame::RunExactCommand(ExactCommand a_command, StorydataItem& a_line) {
         case ExactCommand::MessagesEnd: return;
         case ExactCommand::Rain: PlayEffect(Effects[EffectSlot::kRain], 1, kRainPlace); return;
         case ExactCommand::ProfileCard:
-            if (const Ref<Node> image = MiniIllu->Find("Image"))
-                if (const Ref<Animator> animator = image->GetComponent<Animator>()) animator->SetEnabled(false);
+            if (const Ref<Animator> animator = MiniIllustAnimator()) animator->SetEnabled(false);
             MiniIllu->SetActive(false);
             ShowProfileCard();
             return SetAutoPlayFlag(AutoPlayFlags::kDefault, true);
@@ -109,7 +108,7 @@ void UIGame::RunStaging(const Staging& a_staging, StorydataItem& a_line) {
     switch (a_staging.kind) {
         case Staging::Kind::None: return;
         case Staging::Kind::Effect:
-            if (a_staging.nEffectSlot == EffectSlot::kTitle) return PlayTitleAnimation();
+            // Also the title's door: as the line's effect it goes with the line and holds no advance back.
             PlayEffect(Effects[a_staging.nEffectSlot], 1, {});
             return;
         case Staging::Kind::Shake: return OnEarthquake(a_staging.nShakes);
@@ -259,6 +258,18 @@ Routine UIGame::Typing(StorydataItem* a_pLine) {
     SetAutoPlayFlag(AutoPlayFlags::kTyping, false);
     m_bgTypingRoutine = {};
     if (m_curLineItem == a_pLine) ShowNext();
+}
+
+// ---- Jumps
+
+void UIGame::ShowEnding(int a_endingType) {
+    const std::shared_ptr<CheckEndingItem> check = RecordAt(ResManager::shared().CheckEndingItems(), a_endingType - 1);
+    if (!check) {
+        Log::Warning("There is no ending of type {} to jump to", a_endingType);
+        return;
+    }
+    ShowDialog(EndingJumpLine(*check, a_endingType, m_play.gameData->GetLovePoint(a_endingType - 1)));
+    bDevActionProcessed = true;
 }
 
 // ---- The phone call

@@ -44,20 +44,38 @@ void UIGame::ShowDialog(int a_index) {
 }
 
 void UIGame::ShowDialog(StorydataItem* a_storyItem) {
+    // Asked while a line plays (a replay's choice goes straight on to its first answer): that line's steps stop, and
+    // the loop below goes on with this one, in the same chain.
+    if (m_bPlayingLines) {
+        m_jumpTo = a_storyItem;
+        return;
+    }
     m_passOver.Begin();
     PlayFrom(a_storyItem);
 }
 
 // A line with nothing to show goes on at once; played in a loop, a long run of such lines needs no stack.
 void UIGame::PlayFrom(StorydataItem* a_pLine) {
+    struct Playing {
+        bool& bPlaying;
+        const bool bOuter = !std::exchange(bPlaying, true);
+        ~Playing() {
+            if (bOuter) bPlaying = false;
+        }
+    } playing{m_bPlayingLines};
     while (!m_bSceneEnded) {
         if (a_pLine && !m_passOver.Pass(*a_pLine)) {
             Log::Warning("Line {} of the scene comes round again without waiting; the scene ends", a_pLine->nLineNum);
             a_pLine = nullptr;
         }
-        if (PlayLine(a_pLine) == LineEnd::Wait) return;
+        const LineEnd end = PlayLine(a_pLine);
+        if (m_jumpTo) {
+            a_pLine = *std::exchange(m_jumpTo, std::nullopt);
+            continue;
+        }
+        if (end == LineEnd::Wait) break;
         const std::optional<StorydataItem*> next = Advance();
-        if (!next) return;
+        if (!next) break;
         a_pLine = *next;
     }
 }
@@ -77,8 +95,10 @@ UIGame::LineEnd UIGame::PlayLine(StorydataItem* a_pLine) {
     ShowNameBox(line);
     ShowIllustration(line);
     if (RunCommands(line)) return LineEnd::PassOver;
-    if (m_curLineItem != &line || m_bSceneEnded) return LineEnd::Wait;  // A command played another line.
+    if (m_jumpTo || m_bSceneEnded) return LineEnd::Wait;  // A command played another line.
     if (HasNothingToShow(line, bDevActionProcessed)) return LineEnd::PassOver;
+    // Once for each line shown, however it was reached: a tap, auto play or a skip.
+    CallCheck();
     ScheduleAutoPlay();
     m_preloader->PreLoadResource(line.nLineNum);
     return LineEnd::Wait;
@@ -115,7 +135,9 @@ void UIGame::SaveProgress(StorydataItem& a_line) {
 }
 
 void UIGame::ResetView() {
-    if (heroInfo->nLine == kLensFlareLastLine && heroInfo->nScene == StoryManager::kPrologue && clock) clock->Destroy();
+    if (Node* flare = clock.GetIfAlive();
+        flare && heroInfo->nLine == kLensFlareLastLine && heroInfo->nScene == StoryManager::kPrologue)
+        flare->Destroy();
     SelectObj->SetActive(false);
     SkipBtn->SetInteractable(IsSkipScene());
     m_viewMove->ClearAnimation();
@@ -127,14 +149,21 @@ void UIGame::ResetView() {
 
 void UIGame::ShowText(const StorydataItem& a_line) {
     switch (m_command.textStep) {
-        case TextStep::Scrap: AddScrap(m_command); return;
+        // A scrap or the alarm leaves the dialog box as it is, unless the line has a text of its own to show.
+        case TextStep::Scrap:
+            AddScrap(m_command);
+            if (!a_line.strDialog.empty()) ShowDialogText(a_line);
+            return;
         case TextStep::BackgroundTyping:
             StopDialogTyping();
             Dialog->SetActive(false);
             BGText->GetNode().SetActive(true);
             m_bgTypingRoutine = StartRoutine(Typing(m_curLineItem));
             return;
-        case TextStep::AlarmClock: PlayEffect(Effects[EffectSlot::kAlarmClock], 1, {}); return;
+        case TextStep::AlarmClock:
+            PlayEffect(Effects[EffectSlot::kAlarmClock], 1, {});
+            if (!a_line.strDialog.empty()) ShowDialogText(a_line);
+            return;
         case TextStep::Dialog: ShowDialogText(a_line); return;
     }
 }

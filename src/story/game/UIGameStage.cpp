@@ -5,6 +5,7 @@
 #include "data/AppData.h"
 #include "data/content/ResManager.h"
 #include "data/settings/Language.h"
+#include "engine/draw/Animator.h"
 #include "engine/draw/Graphic.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
@@ -130,6 +131,7 @@ void UIGame::ShowIllustration(const StorydataItem& a_line) {
     if (number >= StoryResources::kFirstItemPicture) {
         m_illustFade->AlphaAnimation(0, 0, 1, kIllustFadeSeconds);
         ShowMiniIllust(picture, kItemPicturePlace);
+        if (const Ref<Animator> animator = MiniIllustAnimator()) animator->SetEnabled(false);
         return;
     }
     if (number == 0) return;
@@ -139,7 +141,13 @@ void UIGame::ShowIllustration(const StorydataItem& a_line) {
         Illustrations::Named(resManager.IllustItems(), StoryResources::Illustration(number));
     if (heroInfo->nScene == kEndingScene && hidden && !isSkip) {
         ShowMiniIllust(picture, {});
-        Scene::SendMessage(MiniIllu->Find("Image"), "SetIllust", number + 1);
+        const Ref<Node> image = MiniIllu->Find("Image");
+        Scene::SendMessage(image, "SetIllust", number + 1);
+        if (const Ref<Animator> animator = MiniIllustAnimator()) {
+            animator->Play("DefalutAnim");
+            animator->SetEnabled(true);
+        }
+        // The picture is drawn to the design size already: scaled by the resolution, it would cover the whole screen.
     }
     if (hidden) {
         Iillust->GetNode().SetActive(true);
@@ -152,6 +160,11 @@ void UIGame::ShowIllustration(const StorydataItem& a_line) {
             AppManager::current->AddIllust(illust->nResNo);
     for (const Ref<PreviewActor>& slot : m_standingSlots) SetLayersColor(*slot, kClear);
     StadingObj->SetActive(false);
+}
+
+Ref<Animator> UIGame::MiniIllustAnimator() const {
+    const Ref<Node> image = MiniIllu->Find("Image");
+    return image ? image->GetComponent<Animator>() : Ref<Animator>();
 }
 
 void UIGame::ShowMiniIllust(const SpritePtr& a_sprite, Vec2 a_vtPosition) {

@@ -30,4 +30,10 @@ std::optional<int> EndingRule::EndingLineAfter(int a_nScene, int a_nLine) const 
     return EndingLine(*check, m_nSadEndPoint, m_nHappyEndPoint, m_nLovePoint);
 }
 
+int EndingJumpLine(const CheckEndingItem& a_check, int a_nEndingType, int a_nLovePoint) {
+    constexpr int kFirstLaterType = 6;
+    if (a_nEndingType < kFirstLaterType) return a_check.nLineHappyEnding;
+    return a_nLovePoint < a_check.nLineNormalEnding ? a_check.nLineBadEnding : a_check.nLineNormalEnding;
+}
+
 }  // namespace seoga

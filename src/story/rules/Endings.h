@@ -34,4 +34,8 @@ private:
     int m_nLovePoint = 0;
 };
 
+/// The line of a jump straight to an ending of that type: the happy ending's for the heroes' types, 1 to 5; for a
+/// later type the normal ending's, or the bad one's when the love points are below that line's number.
+int EndingJumpLine(const CheckEndingItem& a_check, int a_nEndingType, int a_nLovePoint);
+
 }  // namespace seoga
