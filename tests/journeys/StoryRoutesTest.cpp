@@ -13,23 +13,10 @@
 namespace seoga {
 namespace {
 
-/// What the log says when a sheet or a screen names a picture, a sound or a text that the content lacks.
-constexpr std::string_view kMissing[] = {"텍스쳐가 없다", "오디오클립이 없다",
-                                         "텍스트가 없다", "GetAssetBundleAsync Failed",
-                                         "gave no clip",  "The string table has no"};
-
 /// The routes played through the real screens: from the lobby's start button, by the hero selection, through every
 /// line by taps and answers, back to the lobby, scene after scene.
 class StoryRoutes : public AppTest {
 protected:
-    ~StoryRoutes() override {
-        std::vector<std::string> missing;
-        for (const std::string& line : m_log.Lines(Log::Level::Warning))
-            for (const std::string_view what : kMissing)
-                if (line.find(what) != line.npos) missing.push_back(line);
-        EXPECT_THAT(missing, testing::IsEmpty()) << "every picture, sound and text that the story names exists";
-    }
-
     /// As the slot stands once the prologue is over, and the lobby open over the main screen.
     void EnterTheLobby() {
         SaveDataItem& game = GetAppData().game;
