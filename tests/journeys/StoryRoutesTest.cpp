@@ -4,6 +4,7 @@
 #include "data/DataManager.h"
 #include "data/content/ResManager.h"
 #include "journeys/AppTest.h"
+#include "screens/Navigator.h"
 #include "screens/lobby/UILobby.h"
 #include "story/game/UIGame.h"
 #include "story/rules/Choices.h"
@@ -137,6 +138,35 @@ TEST_F(StoryRoutes, AfterLeavingMidSceneAndARestartTheSceneIsContinuedFromItsSta
     PlayToTheEnd(kHero, false);
     EXPECT_EQ(Hero(kHero).nScene, 4);
     EXPECT_GT(Hero(kHero).nLovePoint, points);
+}
+
+TEST_F(StoryRoutes, APhoneCallShowsOnItsLinesAndEndsAlsoUnderAutoPlay) {
+    StartAsGuest();
+    SaveDataItem& game = GetAppData().game;
+    game.strPlayerName = "하린";
+    game.nHeroIndex = 1;
+    for (const bool autoPlay : {false, true}) {
+        SCOPED_TRACE(autoPlay);
+        game.HeroInfos[0].nScene = 7;
+        Navigator::shared().PushGameView(nullptr);
+        m_driver.Until([] { return UIGame::current && UIGame::current->CurrentLine(); }, "the first line");
+        const Ref<Node> call = UIGame::current->GetNode().Find("View/World/Stage/StadingObj/Call");
+        ASSERT_TRUE(call);
+        UIGame::current->SetAutoPlay(autoPlay);
+        std::set<int> linesWithTheCall;
+        for (int step = 0; step < 300 && UIGame::current->CurrentLine()->nLineNum < 6; ++step) {
+            if (!autoPlay && step % 8 == 7) m_driver.Tap("OnNextBtn");
+            m_driver.Wait(0.1f);
+            if (call->IsActiveInScene()) linesWithTheCall.insert(UIGame::current->CurrentLine()->nLineNum);
+        }
+        m_driver.Wait(0.5f);
+        EXPECT_FALSE(call->IsActiveInScene()) << "the call has ended";
+        EXPECT_THAT(linesWithTheCall, testing::IsSupersetOf({2, 3, 4}));
+        EXPECT_FALSE(linesWithTheCall.contains(1));
+        m_driver.Back();
+        AnswerAlertKey("BACK_CONFIRM_MESSAGE");
+        m_driver.Until([] { return !UIGame::current; }, "the story to close");
+    }
 }
 
 struct Route {

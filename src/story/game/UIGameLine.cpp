@@ -78,6 +78,7 @@ UIGame::LineEnd UIGame::PlayLine(StorydataItem* a_pLine) {
     ShowIllustration(line);
     if (RunCommands(line)) return LineEnd::PassOver;
     if (m_curLineItem != &line || m_bSceneEnded) return LineEnd::Wait;  // A command played another line.
+    CallCheck();  // Here, not on the next button, so that a call also shows under auto play and the skips.
     if (HasNothingToShow(line, bDevActionProcessed)) return LineEnd::PassOver;
     ScheduleAutoPlay();
     m_preloader->PreLoadResource(line.nLineNum);
