@@ -195,6 +195,7 @@ TEST_F(Album, OverTheStoryATweetOfAnIllustrationPaysWithTheRewardsAlert) {
 }
 
 TEST_F(Album, AnIllustrationWithoutAPictureOrAShareEventShowsNothingAndRefuses) {
+    m_bMayLackContent = true;
     StartAsGuest();
     auto illust = std::make_shared<IllustItem>();
     illust->strResName = "illust999";

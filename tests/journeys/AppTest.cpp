@@ -18,6 +18,10 @@ constexpr float kSettleSeconds = 0.5f;
 /// A popup ignores taps while it opens.
 constexpr float kOpeningSeconds = 0.25f;
 constexpr int kMostPopups = 8;
+/// What the log says when a screen or a sheet names a picture, a sound or a text that the content lacks.
+constexpr std::string_view kMissing[] = {"텍스쳐가 없다", "오디오클립이 없다",
+                                         "텍스트가 없다", "GetAssetBundleAsync Failed",
+                                         "gave no clip",  "The string table has no"};
 
 }  // namespace
 
@@ -36,6 +40,12 @@ AppTest::~AppTest() {
     if (m_app && HasFailure()) std::cout << m_driver.Dump();
     Stop();
     EXPECT_THAT(m_log.Lines(Log::Level::Error), testing::IsEmpty());
+    if (m_bMayLackContent) return;
+    std::vector<std::string> missing;
+    for (const std::string& line : m_log.Lines(Log::Level::Warning))
+        if (std::ranges::any_of(kMissing, [&](std::string_view a_what) { return line.find(a_what) != line.npos; }))
+            missing.push_back(line);
+    EXPECT_THAT(missing, testing::IsEmpty()) << "every picture, sound and text that the app names exists";
 }
 
 void AppTest::Start() {

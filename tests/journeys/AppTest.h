@@ -11,7 +11,8 @@
 namespace seoga {
 
 /// The whole app without a display, on the virtual clock, against the local service and the build's packed sample.
-/// The service runs from the outset, the app from Start. The test fails if an error is still in the log at its end.
+/// The service runs from the outset, the app from Start. The test fails if an error is still in the log at its end,
+/// or a line that says a picture, a sound or a text is missing, unless m_bMayLackContent is set.
 class AppTest : public testing::Test {
 protected:
     /// The first user to log in.
@@ -61,6 +62,8 @@ protected:
 
     TempFolder m_folder;
     LogRecorder m_log;
+    /// For a test that takes content away on purpose.
+    bool m_bMayLackContent = false;
     AppOptions m_options = AppOptions::Defaults();
     /// The calendar starts at ten in the morning, so that no test crosses midnight by chance.
     PlatformOptions m_platformOptions = PlatformOptions::Headless({});

@@ -219,6 +219,7 @@ TEST_F(NovelJourney, AFreeEpisodeReadToItsEndMovesTheCheckMarkAndTheBackKeyLeave
 }
 
 TEST_F(NovelJourney, ALoadHoldsTheSkinAndWhatTheFirstFiveLinesNameAndFailsWithoutALineTable) {
+    m_bMayLackContent = true;
     StartAsGuest();
     std::vector<bool> results;
     const auto load = [&](const TqNovelSerialItemPtr& a_episode) {

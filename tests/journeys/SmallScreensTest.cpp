@@ -126,6 +126,7 @@ TEST_F(SmallScreens, TheIntroFadesInRefusesTheBackKeyAndLeadsToTheLoginScreen) {
 }
 
 TEST_F(SmallScreens, ATipPageShowsItsPictureOnceLoadedAndNothingForOneThatNeverLoads) {
+    m_bMayLackContent = true;
     StartAsGuest();
     const auto tip = [](std::string_view a_strName) {
         return ListData(ResManager::shared().PrepareSprite(a_strName, nullptr, {}, 0, 1));

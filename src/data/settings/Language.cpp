@@ -84,7 +84,9 @@ std::string Language::GetString(std::string_view a_strKey) {
     const StringTable& table = PerRun<StringTable>();
     if (!table.bLoaded) Init(false);
     const auto found = table.dicItems.find(a_strKey);
-    return found == table.dicItems.end() ? "" : found->second;
+    if (found != table.dicItems.end()) return found->second;
+    Log::Warning("The string table has no {}", a_strKey);
+    return "";
 }
 
 void Language::Init(bool a_bReload) {
