@@ -8,6 +8,8 @@
 #include <string>
 #include <system_error>
 
+#include <fmt/format.h>
+
 #include "data/DataManager.h"
 #include "drive/Survey.h"
 #include "engine/Engine.h"
@@ -165,7 +167,7 @@ double AppSession::StoryTap() {
             m_driver.Frames();
             continue;
         }
-        if (TapIfThere("SetName") || TapIfThere("SelectAnswer") || TapIfThere("Onbtn")) {
+        if (TapIfThere("SetName") || TapIfThere("SelectAnswer") || TapIfThere("Onbtn") || TapIfThere("CheckPoint")) {
             m_driver.Wait(kReadingSeconds);
             continue;
         }
@@ -179,7 +181,7 @@ double AppSession::StoryTap() {
         }
         m_driver.Frames();
     }
-    throw DriveError("the story brings no line");
+    throw DriveError(fmt::format("the story brings no line after {}:\n{}", m_nStoryLines, m_driver.Dump()));
 }
 
 void AppSession::OpenReader() {
@@ -223,7 +225,7 @@ double AppSession::ReaderTap() {
         }
         m_driver.Frames();
     }
-    throw DriveError("the reader brings no line");
+    throw DriveError(fmt::format("the reader brings no line:\n{}", m_driver.Dump()));
 }
 
 double AppSession::IdleFrame() {

@@ -232,7 +232,14 @@ void PrintFigures() {
         {"memory_mib", g_figures["memory_mib"]},
         {"memory_growth", Ratio(g_figures["resident_late"], g_figures["resident_early"])},
     };
-    std::printf("\n# bare draw %.3f ms, bare start %.1f ms\n", bare * 1e3, Median(g_samples["bare_start"]) * 1e3);
+    std::printf("\n# medians in ms: bare draw %.3f, story line %.3f (p99 %.3f), reader line %.3f, idle frame %.4f\n",
+                bare * 1e3, Median(story) * 1e3, Percentile(story, 0.99) * 1e3, Median(g_samples["reader_line"]) * 1e3,
+                Median(g_samples["idle_frame"]) * 1e3);
+    std::printf("# bare start %.1f, warm start %.1f, scene of 1,000 lines %.2f, of 10,000 %.2f\n",
+                Median(g_samples["bare_start"]) * 1e3, Median(g_samples["warm_start"]) * 1e3,
+                Median(g_samples["parse_1000"]) * 1e3, Median(g_samples["parse_10000"]) * 1e3);
+    std::printf("# resident MiB after the early lines %.1f, after the late %.1f\n", g_figures["resident_early"],
+                g_figures["resident_late"]);
     for (const auto& [name, figure] : figures) std::printf("%s %.3f\n", name.c_str(), figure);
     std::fflush(stdout);
 }
