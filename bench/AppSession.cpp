@@ -129,10 +129,13 @@ AppSession::Timed AppSession::TimedTap(std::string_view a_strControl, Marker a_m
     if (!spot) return {};
     const auto before = a_marker();
     m_driver.Press(*spot);
+    const std::uint64_t drawn = Engine::shared().ChangedFrameCount();
     const SteadyClock::time_point start = SteadyClock::now();
     m_driver.Release();
     for (int i = 0; i < kMostFramesPerTap && a_marker() == before; ++i) m_driver.Frames();
-    return {Since(start), a_marker() != before};
+    const double seconds = Since(start);
+    if (Engine::shared().ChangedFrameCount() == drawn) ++m_nUndrawnTaps;
+    return {seconds, a_marker() != before};
 }
 
 void AppSession::OpenStory() {

@@ -31,6 +31,8 @@ public:
     double IdleFrame();
     /// The story lines that StoryTap has brought.
     int StoryLines() const { return m_nStoryLines; }
+    /// The timed taps after which no frame was drawn, which would make their times too short.
+    int UndrawnTaps() const { return m_nUndrawnTaps; }
 
 private:
     struct Timed {
@@ -50,6 +52,7 @@ private:
     std::optional<Application> m_app;
     Driver m_driver;
     int m_nStoryLines = 0;
+    int m_nUndrawnTaps = 0;
 };
 
 /// Resident memory now and at its peak, in MiB, from the kernel's account of this process.

@@ -119,6 +119,7 @@ void LoadScene(benchmark::State& a_state, int a_nLines) {
 void ReaderLines(benchmark::State& a_state) {
     AppSession session;
     for (auto _ : a_state) Record(a_state, "reader_line", session.ReaderTap());
+    g_figures["undrawn_reader_taps"] = session.UndrawnTaps();
 }
 
 /// The story game's lines, then its memory after 500 lines and after 5,000, then frames in which nothing changes.
@@ -134,6 +135,7 @@ void StoryLines(benchmark::State& a_state) {
         }
         if (session.StoryLines() == late) g_figures["resident_late"] = ResidentMib();
     }
+    g_figures["undrawn_story_taps"] = session.UndrawnTaps();
     for (int i = 0; i < Count(120, 5); ++i) g_samples["idle_frame"].push_back(session.IdleFrame());
 }
 
@@ -238,6 +240,8 @@ void PrintFigures() {
     std::printf("# bare start %.1f, warm start %.1f, scene of 1,000 lines %.2f, of 10,000 %.2f\n",
                 Median(g_samples["bare_start"]) * 1e3, Median(g_samples["warm_start"]) * 1e3,
                 Median(g_samples["parse_1000"]) * 1e3, Median(g_samples["parse_10000"]) * 1e3);
+    std::printf("# timed taps that drew no frame: story %g, reader %g\n", g_figures["undrawn_story_taps"],
+                g_figures["undrawn_reader_taps"]);
     std::printf("# resident MiB after the early lines %.1f, after the late %.1f\n", g_figures["resident_early"],
                 g_figures["resident_late"]);
     for (const auto& [name, figure] : figures) std::printf("%s %.3f\n", name.c_str(), figure);
