@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
 #include <CLI/CLI.hpp>
 
 #include "desktop/Application.h"
@@ -19,6 +23,15 @@ int main(int argc, char** argv) try {
 
     Application app(options);
     app.Start();
+    // For timing a start: the logo's first frame ends the run.
+    if (std::getenv("SEOGA_FIRST_FRAME")) {
+        const auto logoShows = [] { return std::ranges::count(Application::ViewNames(), "UILogo") > 0; };
+        do app.GetEngine().RunFrame();
+        while (!logoShows());
+        std::puts("first frame");
+        std::fflush(stdout);
+        return EXIT_SUCCESS;
+    }
     app.GetEngine().Run();
     return EXIT_SUCCESS;
 } catch (const std::exception& failure) {
