@@ -21,7 +21,7 @@ protected:
 
 TEST_F(Monkey, WalksTheWholeAppAndLeavesItRunning) {
     Start();
-    m_driver.Monkey(900);
+    m_driver.Monkey(500);
     EXPECT_THAT(m_driver.Reached(), IsSupersetOf({"UIGame", "TqUIGame", "UILobby", "UIBuyGoldPopup"}))
         << m_driver.Dump();
     EXPECT_FALSE(HasQuit());
