@@ -21,6 +21,8 @@ constexpr std::chrono::seconds kLongestWork{60};
 /// What a frame waits for work that it is not to wait for, so that the virtual clock does not race past the rest of it.
 constexpr std::chrono::milliseconds kCourtesyWait{2};
 constexpr int kDragFrames = 12;
+/// Random steps after which a person would have found a way out, if the app left one.
+constexpr int kStuckSteps = 3000;
 
 std::vector<Vec2> SpotsOf(const std::vector<SeenControl>& a_ltControls, std::optional<std::string_view> a_strName) {
     std::vector<Vec2> spots;
@@ -106,11 +108,22 @@ void Driver::PressKey(InputEvent::Key a_key) {
 }
 
 void Driver::Monkey(int a_nCount) {
-    for (int i = 0; i < a_nCount; ++i) {
+    std::string stacks;
+    for (int i = 0, unchanged = 0; i < a_nCount; ++i) {
         DoSomethingRandom();
-        if (!Engine::shared().IsQuitting()) continue;
-        if (!cbRestart) return;
-        cbRestart();
+        if (Engine::shared().IsQuitting()) {
+            if (!cbRestart) return;
+            cbRestart();
+            ++m_nRestarts;
+        }
+        const auto [views, popups] = ReadStacks();
+        m_reached.insert(views.begin(), views.end());
+        m_reached.insert(popups.begin(), popups.end());
+        std::string now = fmt::format("{} / {}", fmt::join(views, " "), fmt::join(popups, " "));
+        unchanged = now == stacks ? unchanged + 1 : 0;
+        if (unchanged == kStuckSteps)
+            throw DriveError(fmt::format("{} random steps leave no way out of {}", kStuckSteps, now));
+        stacks = std::move(now);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <iosfwd>
 #include <random>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -57,7 +58,12 @@ public:
     void Type(std::string a_strText);
     void PressKey(InputEvent::Key a_key);
     void Back() { PressKey(InputEvent::Key::Back); }
+    /// Random steps, restarting the app when one quits it. Throws when the stacks stay as they are for so long that
+    /// the app seems to hold the monkey in a state it cannot leave.
     void Monkey(int a_nCount);
+    /// The classes that have been on the stacks during the monkey's steps, and how often it started the app again.
+    const std::set<std::string>& Reached() const { return m_reached; }
+    int Restarts() const { return m_nRestarts; }
 
     bool IsOnTop(std::string_view a_strClass) const;
     bool Sees(std::string_view a_strText) const;
@@ -77,6 +83,8 @@ private:
     Stacks ReadStacks() const { return cbReadStacks ? cbReadStacks() : Stacks(); }
 
     std::mt19937 m_random;
+    std::set<std::string> m_reached;
+    int m_nRestarts = 0;
     Vec2 m_vtPointer{};
 };
 

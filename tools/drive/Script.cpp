@@ -2,6 +2,8 @@
 #include <iomanip>
 #include <sstream>
 
+#include <fmt/format.h>
+
 #include "drive/Driver.h"
 #include "platform/Http.h"
 
@@ -80,7 +82,12 @@ void Driver::RunLine(std::string_view a_strLine, std::ostream& a_output) {
     if (command == "wait") return Wait(arguments.Number(0));
     if (command == "until") return Until(arguments.Joined());
     if (command == "shot") return Shot(arguments.Joined());
-    if (command == "monkey") return Monkey(int(arguments.Number(0)));
+    if (command == "monkey") {
+        Monkey(int(arguments.Number(0)));
+        a_output << "reached: " << fmt::format("{}", fmt::join(Reached(), " ")) << "\nrestarts: " << Restarts() << "\n"
+                 << std::flush;
+        return;
+    }
     if (command == "offline" && (arguments.Joined() == "on" || arguments.Joined() == "off"))
         return Network::SetOffline(arguments.Joined() == "on");
     if (command != "dump") throw DriveError("no such command");
