@@ -134,7 +134,8 @@ TEST_F(Showcase, AStillScreenIsNotDrawnAgain) {
 }
 
 TEST_F(Showcase, AMonkeyBreaksNothing) {
-    EXPECT_EQ(Run("monkey 400\n"), "");
+    // The showcase has no screens of the app's stacks to reach, and nothing quits it.
+    EXPECT_EQ(Run("monkey 400\n"), "reached: \nrestarts: 0\n");
     if (m_driver.Sees("알림")) m_driver.Tap("Close");
     m_root->Find<ScrollView>("List")->SetVerticalPosition(1);
     m_driver.Tap("1화");
