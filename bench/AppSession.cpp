@@ -35,7 +35,6 @@ constexpr float kIllustrationSeconds = 1.6f;
 constexpr float kSettleSeconds = 0.5f;
 constexpr int kMostFramesPerTap = 60;
 constexpr int kMostSteps = 2000;
-constexpr int kMostPopups = 8;
 /// The calendar of the first start, ten in the morning.
 constexpr std::int64_t kFirstStart = 1741168800;
 
@@ -108,13 +107,7 @@ AppSession::~AppSession() {
 }
 
 void AppSession::ReachMain() {
-    m_driver.Until("UIMain");
-    for (int i = 0; i < kMostPopups; ++i) {
-        m_driver.Wait(kSettleSeconds);
-        if (Application::PopupNames().empty()) return;
-        m_driver.Back();
-    }
-    throw DriveError("the popups over the main screen do not close");
+    m_driver.CloseThePopupsOver("UIMain");
 }
 
 bool AppSession::TapIfThere(std::string_view a_strControl) {

@@ -13,11 +13,6 @@ namespace {
 
 constexpr DateTime kFirstStart{2025, 3, 5, 10};
 constexpr int kSecondsPerDay = 24 * 60 * 60;
-/// Longer than a popup takes to open or close, and than the back key's debounce.
-constexpr float kSettleSeconds = 0.5f;
-/// A popup ignores taps while it opens.
-constexpr float kOpeningSeconds = 0.25f;
-constexpr int kMostPopups = 8;
 /// What the log says when a screen or a sheet names a picture, a sound or a text that the content lacks.
 constexpr std::string_view kMissing[] = {"텍스쳐가 없다", "오디오클립이 없다",
                                          "텍스트가 없다", "GetAssetBundleAsync Failed",
@@ -87,19 +82,11 @@ void AppTest::RestartToMain() {
 }
 
 void AppTest::ReachMain() {
-    m_driver.Until("UIMain");
-    for (int i = 0; i < kMostPopups; ++i) {
-        m_driver.Wait(kSettleSeconds);
-        if (Application::PopupNames().empty()) return;
-        m_driver.Back();
-    }
-    throw DriveError("the popups over the main screen do not close");
+    m_driver.CloseThePopupsOver("UIMain");
 }
 
 void AppTest::TapWhenReady(std::string_view a_strName, int a_nNumber) {
-    m_driver.Until([&] { return m_driver.CanTap(a_strName, a_nNumber); }, a_strName);
-    m_driver.Wait(kOpeningSeconds);
-    m_driver.Tap(a_strName, a_nNumber);
+    m_driver.TapWhenReady(a_strName, a_nNumber);
 }
 
 void AppTest::AnswerAlert(std::string_view a_strText, std::string_view a_strButton) {

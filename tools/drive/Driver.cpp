@@ -21,6 +21,12 @@ constexpr std::chrono::seconds kLongestWork{60};
 /// What a frame waits for work that it is not to wait for, so that the virtual clock does not race past the rest of it.
 constexpr std::chrono::milliseconds kCourtesyWait{2};
 constexpr int kDragFrames = 12;
+/// A popup ignores taps while it opens.
+constexpr float kOpeningSeconds = 0.25f;
+/// Longer than a popup takes to open or close, and than the back key's debounce.
+constexpr float kSettleSeconds = 0.5f;
+/// More than a start ever shows at once.
+constexpr int kMostPopups = 8;
 /// Random steps after which a person would have found a way out, if the app left one.
 constexpr int kStuckSteps = 3000;
 
@@ -66,6 +72,22 @@ void Driver::Tap(std::string_view a_strName, int a_nNumber) {
         std::ranges::count_if(controls, [&](const SeenControl& a_control) { return a_control.AnswersTo(a_strName); });
     throw DriveError(fmt::format("control {} of \"{}\" {}", a_nNumber, a_strName,
                                  seen >= a_nNumber ? "is covered or takes no input" : "is not on the screen"));
+}
+
+void Driver::TapWhenReady(std::string_view a_strName, int a_nNumber) {
+    Until([&] { return CanTap(a_strName, a_nNumber); }, a_strName);
+    Wait(kOpeningSeconds);
+    Tap(a_strName, a_nNumber);
+}
+
+void Driver::CloseThePopupsOver(std::string_view a_strView) {
+    Until(a_strView);
+    for (int i = 0; i < kMostPopups; ++i) {
+        Wait(kSettleSeconds);
+        if (ReadStacks().ltPopups.empty()) return;
+        Back();
+    }
+    throw DriveError(fmt::format("the popups over {} do not close", a_strView));
 }
 
 void Driver::Tap(Vec2 a_vtPosition) {

@@ -47,8 +47,13 @@ public:
     void Until(std::string_view a_strName);
     void Until(const std::function<bool()>& a_condition, std::string_view a_strWhat = "the condition");
 
+    /// Until that screen is on top, then the back key until no popup covers it (the day's notices of a start).
+    void CloseThePopupsOver(std::string_view a_strView);
+
     /// The n-th control, from 1, of those that answer to the name and can be tapped.
     void Tap(std::string_view a_strName, int a_nNumber = 1);
+    /// The same once it can be tapped, and a moment later, so that a popup that is opening has settled.
+    void TapWhenReady(std::string_view a_strName, int a_nNumber = 1);
     void Tap(Vec2 a_vtPosition);
     void Drag(Vec2 a_vtFrom, Vec2 a_vtTo);
     /// The parts of a tap or a drag; each takes a frame.
