@@ -46,6 +46,7 @@ const FormField& Form::File(std::string_view a_strName) const {
 }
 
 std::string Call::ContentAddress() const {
+    if (!strContentAddress.empty()) return std::string(strContentAddress);
     return fmt::format("{}{}", strAddress, kContentPath.substr(0, kContentPath.size() - 1));
 }
 

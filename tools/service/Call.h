@@ -55,6 +55,8 @@ struct Call {
     const Rulebook& rules;
     /// The service's own base address.
     std::string_view strAddress;
+    /// Where another server serves the packed content; empty when the service serves it itself.
+    std::string_view strContentAddress;
 
     std::string ContentAddress() const;
 };

@@ -65,6 +65,7 @@ std::unique_ptr<LocalService> LocalService::Start(const Options& a_options) {
 
 LocalService::LocalService(const Options& a_options)
     : m_contentFolder(a_options.contentFolder),
+      m_strContentAddress(a_options.strContentAddress),
       m_pBooks(new Books{service::Rulebook::Load(a_options.contentFolder / ContentLayout::kRulebookFile),
                          Database(BooksFile(a_options.dataFolder), service::kSchema)}) {}
 
@@ -99,7 +100,8 @@ LocalService::Reply LocalService::Serve(const Request& a_request) {
         return ServeFile(m_contentFolder, path.substr(service::kContentPath.size()));
 
     const std::scoped_lock lock(m_mutex);
-    const service::Call call{service::Form(a_request.ltFields), m_pBooks->database, m_pBooks->rules, m_strAddress};
+    const service::Call call{service::Form(a_request.ltFields), m_pBooks->database, m_pBooks->rules, m_strAddress,
+                             m_strContentAddress};
     std::optional<std::string> answer = service::Answer(path, call);
     if (!answer) return {.nStatus = kNotFound};
     return {.strBody = std::move(*answer)};

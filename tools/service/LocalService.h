@@ -23,6 +23,9 @@ public:
         std::filesystem::path contentFolder;
         /// Without one: the port of the last run on this data folder when it is free, else any.
         std::optional<int> nPort;
+        /// The address at which another web server serves contentFolder, as ".../content"; the launch answers give
+        /// it in place of the service's own. The service still reads its rulebook from contentFolder.
+        std::string strContentAddress;
     };
 
     /// What the books hold about one user.
@@ -74,6 +77,7 @@ private:
     Reply Serve(const Request& a_request);
 
     const std::filesystem::path m_contentFolder;
+    const std::string m_strContentAddress;
     mutable std::mutex m_mutex;
     const std::unique_ptr<Books> m_pBooks;
     Filter m_filter;

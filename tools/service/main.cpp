@@ -12,6 +12,8 @@ int main(int argc, char** argv) {
     command.add_option("--data", options.dataFolder, "Where the books are kept")->capture_default_str();
     command.add_option("--content", options.contentFolder, "A folder that seoga-pack wrote")->capture_default_str();
     command.add_option("--port", options.nPort, "By default the last run's, else any")->check(CLI::Range(1, 65535));
+    command.add_option("--content-address", options.strContentAddress,
+                       "Where another web server serves the content folder, as http://HOST/content");
     CLI11_PARSE(command, argc, argv);
 
     // Blocked before the listener's threads start, so that they inherit the mask and only this thread hears them.
