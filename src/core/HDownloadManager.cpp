@@ -37,10 +37,10 @@ std::optional<Place> PlaceOf(const HFileItem& a_item) {
     }
 }
 
-/// False when the item has no place there.
-bool LookUpOnDisk(HFileItem& a_item) {
+/// An address without a cache name has no file on disk, so it is always fetched.
+void LookUpOnDisk(HFileItem& a_item) {
     const auto place = PlaceOf(a_item);
-    if (!place) return false;
+    if (!place) return;
     const std::string path = HFileStore::GetHomePath(place->strName, place->strDir);
     if (a_item.nFileType != FILE_TYPE_AUDIO) {
         a_item.strFileCachePath = path;
@@ -48,16 +48,13 @@ bool LookUpOnDisk(HFileItem& a_item) {
     } else if (Files::Size(path) > 0u) {
         a_item.strFileCachePath = a_item.strCacheURI = path;
     }
-    return true;
 }
 
-/// Queues the write of a download that is to be kept. False when it has no place to go.
-bool Keep(HFileItem& a_item) {
-    if (!a_item.bSaveStorage || !a_item.strCacheURI.empty()) return true;
-    const auto place = PlaceOf(a_item);
-    if (place)
+/// Queues the write of a download that is to be kept. One that has no place to go is still delivered, unwritten.
+void Keep(HFileItem& a_item) {
+    if (!a_item.bSaveStorage || !a_item.strCacheURI.empty()) return;
+    if (const auto place = PlaceOf(a_item))
         a_item.strFileCachePath = HDownloadManager::AddSaveFileQueue(a_item.bytes, place->strName, place->strDir);
-    return place.has_value();
 }
 
 void TakeResponse(HFileItem& a_item, HttpResponse a_response) {
@@ -156,7 +153,7 @@ bool HDownloadManager::ServeFromMemory(const HFileItemPtr& a_pItem) {
 }
 
 void HDownloadManager::OnProcFileDownloadInThread(HFileItemPtr a_pItem, HandOver& a_handOver) {
-    if (!a_pItem->bReloadFile && !LookUpOnDisk(*a_pItem)) return;
+    if (!a_pItem->bReloadFile) LookUpOnDisk(*a_pItem);
     if (!a_pItem->bytes && a_pItem->nFileType != FILE_TYPE_AUDIO) DownloadFileInThread(*a_pItem);
     const std::scoped_lock lock(a_handOver.mutex);
     a_handOver.ltItems.push_front(std::move(a_pItem));
@@ -195,7 +192,7 @@ void HDownloadManager::ProcessFileItem(HFileItemPtr a_pItem) {
     HFileItem& item = *a_pItem;
     item.bDownloadSuccess = true;
     if (item.nFileType == FILE_TYPE_IMAGE && !item.texture) item.texture = DecodeTexture(*item.bytes);
-    if (std::exchange(item.bProcessFileItem, false) && !Keep(item)) return;
+    if (std::exchange(item.bProcessFileItem, false)) Keep(item);
     item.ShowOnTarget();
     item.CallBack();
     AddCache(std::move(a_pItem));

@@ -35,8 +35,8 @@ public:
 
     /// @name Requests
     /// After the callback may follow: version, reload, file name, folder, priority and argument (see HFileItem).
-    /// False, and no callback, for an address under ten characters. One that needs a cache name and has no dot is
-    /// dropped with a log line. Every other request is called back once.
+    /// False, and no callback, for an address under ten characters. Every other request is called back once. One that
+    /// needs a cache name and has no dot has no file on disk: it is fetched every time, with a log line.
     /// @{
     template <class... Rest>
     static bool DownloadFileFromURL(std::string a_strURL, CallbackFile a_callback, Rest... a_rest) {

@@ -1,6 +1,7 @@
 #include "core/CoreTest.h"
 #include "core/HAsyncDownloader.h"
 #include "core/HDownloadManager.h"
+#include "core/HString.h"
 #include "platform/Activity.h"
 #include "platform/Clock.h"
 #include "support/RecordingListener.h"
@@ -114,12 +115,20 @@ TEST_F(Downloads, DeliversWhatItCannotWrite) {
     EXPECT_EQ(TextOf(Download(m_strURL)), "first");
 }
 
-TEST_F(Downloads, RefusesOrDropsAddressesThatItCannotUse) {
+TEST_F(Downloads, RefusesShortAddressesAndFetchesThoseWithoutACacheNameEveryTime) {
     EXPECT_FALSE(HDownloadManager::DownloadFileFromURL("http://a.", Record()));
-    EXPECT_TRUE(HDownloadManager::DownloadFileFromURL("no/cache/name", Record()));
     EXPECT_FALSE(Download("http://a.b").bDownloadSuccess);
     EXPECT_EQ(m_ltResults.size(), 1u);
-    EXPECT_TRUE(m_log.Contains("no cache name for no/cache/name"));
+
+    // An address without a dot has no cache name. It is still answered, picture or file, and never written.
+    const std::string dotless = HString::Replace(m_server.Address("/catalogue"), "127.0.0.1", "localhost");
+    m_server.Serve("/catalogue", "first");
+    EXPECT_EQ(TextOf(Download(dotless)), "first");
+    EXPECT_EQ(TextOf(Download(dotless, 0, true)), "first");
+    ASSERT_TRUE(HDownloadManager::DownloadImageFromURL(dotless, Record(), 0, true));
+    EXPECT_TRUE(Result().texture);
+    EXPECT_TRUE(m_log.Contains("no cache name for " + dotless));
+    EXPECT_FALSE(Files::Exists(DataPath(".Caches")));
 }
 
 TEST_F(Downloads, HandsOverOneAFrameNewestFirstWithItsTwins) {
