@@ -1,3 +1,4 @@
+#include "app/AdManager.h"
 #include "data/DataManager.h"
 #include "data/PrefKeys.h"
 #include "data/settings/Config.h"
@@ -220,6 +221,24 @@ TEST_F(Launch, OptionsAreStoredAtOnceAndOnlyAValidNameIs) {
     RestartToMain();
     EXPECT_NEAR(GetAppData().option.BGMVolume, 0.5f, 0.01f);
     EXPECT_EQ(GetAppData().game.strPlayerName, "하늘");
+}
+
+TEST_F(Launch, TheBannerShowsOnTheMainScreenAloneAndOnNoOtherScreen) {
+    StartAsGuest();
+    const auto bannerOn = [] { return AdManager::current->IsBannerOn(); };
+    m_driver.Until(bannerOn, "the banner under the main screen");
+
+    m_driver.Tap("OnOptionBtn");
+    m_driver.Until("UIPopupOption");
+    EXPECT_FALSE(bannerOn()) << "a popup over the main screen hides it";
+    m_driver.Back();
+    m_driver.Until(bannerOn, "the banner once the last popup has closed");
+
+    Navigator::shared().PushLobbyView();
+    m_driver.CloseThePopupsOver("UILobby");
+    EXPECT_FALSE(bannerOn()) << "the lobby has none";
+    m_driver.Tap("OnBackBtn");
+    m_driver.Until(bannerOn, "the banner back on the main screen");
 }
 
 }  // namespace
