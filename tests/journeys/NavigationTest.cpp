@@ -1,0 +1,49 @@
+#include "desktop/Application.h"
+#include "journeys/AppTest.h"
+#include "novel/NovelScreens.h"
+#include "novel/TqNovelSerialItem.h"
+#include "novel/TqStoryData.h"
+#include "screens/Navigator.h"
+#include "ui/HSuperView.h"
+
+namespace seoga {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using Navigation = AppTest;
+
+TEST_F(Navigation, TheLobbyAlwaysLiesOnAMainScreen) {
+    StartAsGuest();
+    Navigator::shared().PushLobbyView();
+    m_driver.Until("UILobby");
+    EXPECT_THAT(Application::ViewNames(), ElementsAre("UILobby", "UIMain"));
+
+    HSuperView::shared().PopViewAll(true);
+    m_driver.Frames(2);
+    Navigator::shared().PushLobbyView();
+    // The new main screen offers its full-screen ad over the lobby.
+    m_driver.Wait(1);
+    m_driver.CloseThePopupsOver("UILobby");
+    EXPECT_THAT(Application::ViewNames(), ElementsAre("UILobby", "UIMain")) << "a new main screen goes under it";
+
+    m_driver.Tap("OnBackBtn");
+    m_driver.CloseThePopupsOver("UIMain");
+    EXPECT_THAT(Application::ViewNames(), ElementsAre("UIMain"));
+}
+
+TEST_F(Navigation, TheReadersEndingPopupNeedsAnEndingThatTheEpisodeHas) {
+    StartAsGuest();
+    NovelScreens& screens = NovelScreens::shared();
+    const auto episode = std::make_shared<TqNovelSerialItem>();
+    screens.PushPopupEnding(nullptr, 0, nullptr);
+    screens.PushPopupEnding(episode, 0, nullptr);  // Not loaded.
+    episode->storyData = std::make_shared<TqStoryData>();
+    for (const int index : {-1, episode->storyData->EndingCount()}) screens.PushPopupEnding(episode, index, nullptr);
+    m_driver.Frames(2);
+    EXPECT_THAT(Application::PopupNames(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace seoga
