@@ -3,6 +3,8 @@
 #include "data/PrefKeys.h"
 #include "data/settings/Config.h"
 #include "data/settings/Language.h"
+#include "data/sound/SoundManager.h"
+#include "engine/Time.h"
 #include "journeys/AppTest.h"
 #include "platform/Http.h"
 #include "screens/Navigator.h"
@@ -105,6 +107,22 @@ TEST_F(Launch, AFailedBundleEndsTheAppWithItsAlertAndIsFetchedAtTheNextStart) {
     Restart();
     m_driver.Until("UIUpdate");
     ReachMain();
+}
+
+TEST_F(Launch, TheLogoMovesOnWhenItsSoundHasEndedAndAMutedOneAtTheLatestSevenSecondsAfterItCame) {
+    const auto secondsOnTheLogo = [&] {
+        m_driver.Until("UILogo");
+        const double shown = Time::Now();
+        m_driver.Until("UILogin");
+        return Time::Now() - shown;
+    };
+    Start();
+    EXPECT_LT(secondsOnTheLogo(), 6) << "its sound and the fade-out after it";
+
+    SetVolumeOption(VolumeOption::Effect, 0);
+    SetVolumeOption(VolumeOption::Voice, 0);
+    Restart();
+    EXPECT_NEAR(secondsOnTheLogo(), 7, 0.2) << "a muted sound never ends";
 }
 
 TEST_F(Launch, ARefusedLoginLeavesTheScreenForAnotherTry) {
