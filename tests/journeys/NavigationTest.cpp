@@ -1,3 +1,5 @@
+#include "data/DataManager.h"
+#include "data/user/SaveDataItem.h"
 #include "desktop/Application.h"
 #include "journeys/AppTest.h"
 #include "novel/NovelScreens.h"
@@ -31,6 +33,25 @@ TEST_F(Navigation, TheLobbyAlwaysLiesOnAMainScreen) {
     m_driver.Tap("OnBackBtn");
     m_driver.CloseThePopupsOver("UIMain");
     EXPECT_THAT(Application::ViewNames(), ElementsAre("UIMain"));
+}
+
+TEST_F(Navigation, TheMainScreenPagesEpisodesByTwentyOneAndShowsThePageOfTheSavedOne) {
+    StartAsGuest();
+    const auto showsTiles = [&](int a_nFirst, int a_nLast) {
+        return m_driver.CanTap(fmt::format("{}화", a_nFirst)) && m_driver.CanTap(fmt::format("{}화", a_nLast)) &&
+               !m_driver.CanTap(fmt::format("{}화", a_nFirst == 1 ? a_nLast + 1 : a_nFirst - 1));
+    };
+    EXPECT_TRUE(showsTiles(1, 21));
+
+    const struct { int nSaved, nFirst, nLast; } cases[] = {{22, 22, 22}, {21, 1, 21}, {0, 1, 21}};
+    SaveDataItem& game = GetAppData().game;
+    for (const auto& c : cases) {
+        game.nSceneNo = c.nSaved;
+        Navigator::shared().UpdateMainView();
+        m_driver.Frames(2);
+        EXPECT_TRUE(showsTiles(c.nFirst, c.nLast)) << "saved at " << c.nSaved;
+    }
+    EXPECT_EQ(game.nSceneNo, 1) << "an episode before the first is raised to it";
 }
 
 TEST_F(Navigation, TheReadersEndingPopupNeedsAnEndingThatTheEpisodeHas) {
