@@ -6,6 +6,7 @@
 #include "novel/TqNovelSerialItem.h"
 #include "novel/TqStoryData.h"
 #include "screens/Navigator.h"
+#include "story/game/UIGame.h"
 #include "ui/HSuperView.h"
 
 namespace seoga {
@@ -52,6 +53,29 @@ TEST_F(Navigation, TheMainScreenPagesEpisodesByTwentyOneAndShowsThePageOfTheSave
         EXPECT_TRUE(showsTiles(c.nFirst, c.nLast)) << "saved at " << c.nSaved;
     }
     EXPECT_EQ(game.nSceneNo, 1) << "an episode before the first is raised to it";
+}
+
+TEST_F(Navigation, TheBackKeyClosesTheLoadingDialogOnlyWhenItAllowsIt) {
+    StartAsGuest();
+    HSuperView& root = HSuperView::shared();
+    for (const bool allowed : {false, true}) {
+        root.ShowPopupLoading(allowed);
+        m_driver.Frames();
+        m_driver.Back();
+        m_driver.Wait(0.5f);
+        EXPECT_EQ(Application::PopupNames().empty(), allowed) << "allowed: " << allowed;
+        root.HidePopupLoading();
+    }
+}
+
+TEST_F(Navigation, TheStoryScreenComesOnTheSecondPassAfterItWasAskedFor) {
+    StartAsGuest();
+    Navigator::shared().PushGameView(nullptr);
+    EXPECT_FALSE(UIGame::current);
+    m_driver.Frames();
+    EXPECT_FALSE(UIGame::current) << "the first pass lets the caches go";
+    m_driver.Frames();
+    EXPECT_TRUE(UIGame::current);
 }
 
 TEST_F(Navigation, TheReadersEndingPopupNeedsAnEndingThatTheEpisodeHas) {
