@@ -125,6 +125,31 @@ TEST_F(Launch, TheLogoMovesOnWhenItsSoundHasEndedAndAMutedOneAtTheLatestSevenSec
     EXPECT_NEAR(secondsOnTheLogo(), 7, 0.2) << "a muted sound never ends";
 }
 
+TEST_F(Launch, TheGuestButtonShowsWhenGuestsAreAllowedOrTheAppIsOlderThanTheLatest) {
+    const struct {
+        std::string_view strAllowed, strLatest;
+        bool bShown;
+    } cases[] = {{"0", "1.1", true}, {"0", "1.0", false}, {"1", "1.0", true}};
+    for (const auto& c : cases) {
+        m_pService->SetFilter([c](const LocalService::Request& a_request, const LocalService::Handler& a_service) {
+            LocalService::Reply reply = a_service(a_request);
+            if (LocalService::FunctionOf(a_request) != "userAppLaunch") return reply;
+            const auto set = [&](std::string_view a_strTag, std::string_view a_strValue) {
+                const std::string open = fmt::format("<{}>", a_strTag);
+                const std::size_t from = reply.strBody.find(open) + open.size();
+                reply.strBody.replace(from, reply.strBody.find('<', from) - from, a_strValue);
+            };
+            set("ALLOW_GUEST_LOGIN", c.strAllowed);
+            set("APP_LATEST_VER", c.strLatest);
+            return reply;
+        });
+        Restart();
+        m_driver.Until("UILogin");
+        m_driver.Wait(1);
+        EXPECT_EQ(m_driver.CanTap("OnBtnLoginGuest"), c.bShown) << c.strAllowed << ", latest " << c.strLatest;
+    }
+}
+
 TEST_F(Launch, ARefusedLoginLeavesTheScreenForAnotherTry) {
     AnswerWith("login", "<rc>0</rc>");
     Start();
