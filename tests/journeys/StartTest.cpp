@@ -150,6 +150,18 @@ TEST_F(Launch, TheGuestButtonShowsWhenGuestsAreAllowedOrTheAppIsOlderThanTheLate
     }
 }
 
+TEST_F(Launch, ASaveSlotThatFailsToComeLeavesTheOneOnTheDevice) {
+    const auto refused = std::make_shared<std::atomic<int>>(0);
+    m_pService->SetFilter([refused](const LocalService::Request& a_request, const LocalService::Handler& a_service) {
+        if (LocalService::FunctionOf(a_request) != "GetGameData") return a_service(a_request);
+        ++*refused;
+        return LocalService::Reply{.strBody = "<rc>0</rc>"};
+    });
+    StartAsGuest();
+    EXPECT_THAT(Application::ViewNames(), ElementsAre("UIMain"));
+    EXPECT_GT(*refused, 0);
+}
+
 TEST_F(Launch, ARefusedLoginLeavesTheScreenForAnotherTry) {
     AnswerWith("login", "<rc>0</rc>");
     Start();
