@@ -48,6 +48,8 @@ void SuperView::CheckResolution() {
 }
 
 void SuperView::OnUpdate() {
+    // A root on its way out, beside the one that replaces it, takes no input.
+    if (current != this) return;
     SpawnTouchParticles();
 
     const bool takesInput = !IsShowOtherPopup();

@@ -1,7 +1,10 @@
+#include "app/AdManager.h"
 #include "data/DataManager.h"
 #include "data/PrefKeys.h"
 #include "data/settings/Config.h"
 #include "data/settings/Language.h"
+#include "data/sound/SoundManager.h"
+#include "engine/Time.h"
 #include "journeys/AppTest.h"
 #include "platform/Http.h"
 #include "screens/Navigator.h"
@@ -104,6 +107,59 @@ TEST_F(Launch, AFailedBundleEndsTheAppWithItsAlertAndIsFetchedAtTheNextStart) {
     Restart();
     m_driver.Until("UIUpdate");
     ReachMain();
+}
+
+TEST_F(Launch, TheLogoMovesOnWhenItsSoundHasEndedAndAMutedOneAtTheLatestSevenSecondsAfterItCame) {
+    const auto secondsOnTheLogo = [&] {
+        m_driver.Until("UILogo");
+        const double shown = Time::Now();
+        m_driver.Until("UILogin");
+        return Time::Now() - shown;
+    };
+    Start();
+    EXPECT_LT(secondsOnTheLogo(), 6) << "its sound and the fade-out after it";
+
+    SetVolumeOption(VolumeOption::Effect, 0);
+    SetVolumeOption(VolumeOption::Voice, 0);
+    Restart();
+    EXPECT_NEAR(secondsOnTheLogo(), 7, 0.2) << "a muted sound never ends";
+}
+
+TEST_F(Launch, TheGuestButtonShowsWhenGuestsAreAllowedOrTheAppIsOlderThanTheLatest) {
+    const struct {
+        std::string_view strAllowed, strLatest;
+        bool bShown;
+    } cases[] = {{"0", "1.1", true}, {"0", "1.0", false}, {"1", "1.0", true}};
+    for (const auto& c : cases) {
+        m_pService->SetFilter([c](const LocalService::Request& a_request, const LocalService::Handler& a_service) {
+            LocalService::Reply reply = a_service(a_request);
+            if (LocalService::FunctionOf(a_request) != "userAppLaunch") return reply;
+            const auto set = [&](std::string_view a_strTag, std::string_view a_strValue) {
+                const std::string open = fmt::format("<{}>", a_strTag);
+                const std::size_t from = reply.strBody.find(open) + open.size();
+                reply.strBody.replace(from, reply.strBody.find('<', from) - from, a_strValue);
+            };
+            set("ALLOW_GUEST_LOGIN", c.strAllowed);
+            set("APP_LATEST_VER", c.strLatest);
+            return reply;
+        });
+        Restart();
+        m_driver.Until("UILogin");
+        m_driver.Wait(1);
+        EXPECT_EQ(m_driver.CanTap("OnBtnLoginGuest"), c.bShown) << c.strAllowed << ", latest " << c.strLatest;
+    }
+}
+
+TEST_F(Launch, ASaveSlotThatFailsToComeLeavesTheOneOnTheDevice) {
+    const auto refused = std::make_shared<std::atomic<int>>(0);
+    m_pService->SetFilter([refused](const LocalService::Request& a_request, const LocalService::Handler& a_service) {
+        if (LocalService::FunctionOf(a_request) != "GetGameData") return a_service(a_request);
+        ++*refused;
+        return LocalService::Reply{.strBody = "<rc>0</rc>"};
+    });
+    StartAsGuest();
+    EXPECT_THAT(Application::ViewNames(), ElementsAre("UIMain"));
+    EXPECT_GT(*refused, 0);
 }
 
 TEST_F(Launch, ARefusedLoginLeavesTheScreenForAnotherTry) {
@@ -220,6 +276,24 @@ TEST_F(Launch, OptionsAreStoredAtOnceAndOnlyAValidNameIs) {
     RestartToMain();
     EXPECT_NEAR(GetAppData().option.BGMVolume, 0.5f, 0.01f);
     EXPECT_EQ(GetAppData().game.strPlayerName, "하늘");
+}
+
+TEST_F(Launch, TheBannerShowsOnTheMainScreenAloneAndOnNoOtherScreen) {
+    StartAsGuest();
+    const auto bannerOn = [] { return AdManager::current->IsBannerOn(); };
+    m_driver.Until(bannerOn, "the banner under the main screen");
+
+    m_driver.Tap("OnOptionBtn");
+    m_driver.Until("UIPopupOption");
+    EXPECT_FALSE(bannerOn()) << "a popup over the main screen hides it";
+    m_driver.Back();
+    m_driver.Until(bannerOn, "the banner once the last popup has closed");
+
+    Navigator::shared().PushLobbyView();
+    m_driver.CloseThePopupsOver("UILobby");
+    EXPECT_FALSE(bannerOn()) << "the lobby has none";
+    m_driver.Tap("OnBackBtn");
+    m_driver.Until(bannerOn, "the banner back on the main screen");
 }
 
 }  // namespace
