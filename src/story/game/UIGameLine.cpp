@@ -109,6 +109,7 @@ bool UIGame::ResetForLine(StorydataItem* a_pLine) {
     if (SoundManager::current) SoundManager::current->StopVoice();
     RemoveEffect();
     if (m_bgTypingRoutine != RoutineId{}) StopRoutine(std::exchange(m_bgTypingRoutine, {}));
+    StopExtraTyping();
     m_previousLine = m_curLineItem;
     m_curLineItem = a_pLine;
     if (!a_pLine) {
