@@ -272,9 +272,11 @@ TEST_F(StoryGame, AnExtraDialogTypesTheLineInItsCommandsLookAndThenGoesOn) {
     EXPECT_EQ(extra.ShownText(), "별이 ");
     EXPECT_EQ(extra.FontSize(), 40);
     EXPECT_EQ(extra.GetColor(), (Color{1, 0, 0, 1}));
+    m_driver.Wait(0.3f);
+    Shot("story-extra-typing");
 
     // Five characters at 0.1 s, held 0.5 s: then the text goes, and so does the line.
-    m_driver.Wait(1);
+    m_driver.Wait(0.7f);
     EXPECT_EQ(extra.GetText(), "");
     EXPECT_NE(game.CurrentLine(), &typed);
 
