@@ -241,10 +241,11 @@ std::optional<StorydataItem*> UIGame::Advance() {
     }
     if (m_bLockNext) return std::nullopt;
     if (isTyping == 0 && !m_curLineItem->strDialog.empty()) {
+        // Finished by a tap, the text needs no blink to say that it is whole.
         isTyping = 1;
         StopDialogTyping();
         DialogText->RevealAll();
-        BlinkNextButton();
+        NextBtn->ClearAnimation();
         return std::nullopt;
     }
     if (IsChoiceShown()) return std::nullopt;
