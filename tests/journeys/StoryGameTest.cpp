@@ -327,7 +327,10 @@ TEST_F(StoryGame, EveryStagingEffectIsDrawnOverALineOfTwoActors) {
     play("연출11", "flashback");
     play("연출8", "shake", 0.25f);
     play("실루엣=1", "silhouette");
+    const Ref<Node> silhouette = UIGame::current->GetNode().Find("View/UpDialog");
+    EXPECT_TRUE(silhouette->IsActive());
     play("배경에 타이핑/48/1,1,1", "background-typing");
+    EXPECT_FALSE(silhouette->IsActive()) << "the silhouette's words stay with its line";
     play("연출10", "zoom");
 
     StorydataItem& illustrated = lines.emplace_back();

@@ -146,6 +146,8 @@ void UIGame::ResetView() {
     HintBtn->SetActive(m_curLineItem->IsChoice());
     BGText->SetText("");
     BGText->GetNode().SetActive(false);
+    // A silhouette speaks on its own line only; left up, its words would hang over every line after it.
+    UpDialog->SetActive(false);
 }
 
 void UIGame::ShowText(const StorydataItem& a_line) {
