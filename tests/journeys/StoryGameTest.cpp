@@ -2,6 +2,7 @@
 
 #include "data/DataManager.h"
 #include "data/content/ResManager.h"
+#include "engine/ui/Text.h"
 #include "journeys/AppTest.h"
 #include "screens/Navigator.h"
 #include "story/game/UIGame.h"
@@ -245,6 +246,54 @@ TEST_F(StoryGame, ALineWithATextTypesItsOwnAndStopsTheTypingOfTheLineBefore) {
     EXPECT_TRUE(m_driver.Sees("세 번째 줄."));
 }
 
+TEST_F(StoryGame, AnExtraDialogTypesTheLineInItsCommandsLookAndThenGoesOn) {
+    StartAsGuest();
+    Navigator::shared().PushGameView(nullptr);
+    m_driver.Until("이름을 알려 주세요");
+    m_driver.Tap("SetName");
+
+    std::deque<StorydataItem> lines;
+    const auto line = [&](std::string a_strCommand) -> StorydataItem& {
+        StorydataItem& added = lines.emplace_back();
+        added.nLineNum = 6;  // Past the prologue's opening.
+        added.strDialog = "별이 진다";
+        added.strDevComment = std::move(a_strCommand);
+        return added;
+    };
+    UIGame& game = *UIGame::current;
+    Text& extra = *game.GetNode().Find<Text>("View/ExtraDialogs/Extra2");
+    Text& other = *game.GetNode().Find<Text>("View/ExtraDialogs/Extra1");
+    const float ownSize = other.FontSize();
+    StorydataItem& typed = line("덧붙인 대사/40/1,0,0");
+    game.ShowDialog(&typed);
+    game.ExtreTyping(&typed, 1);
+    m_driver.Wait(0.25f);
+    EXPECT_TRUE(extra.GetNode().IsActive());
+    EXPECT_EQ(extra.ShownText(), "별이 ");
+    EXPECT_EQ(extra.FontSize(), 40);
+    EXPECT_EQ(extra.GetColor(), (Color{1, 0, 0, 1}));
+    m_driver.Wait(0.3f);
+    Shot("story-extra-typing");
+
+    // Five characters at 0.1 s, held 0.5 s: then the text goes, and so does the line.
+    m_driver.Wait(0.7f);
+    EXPECT_EQ(extra.GetText(), "");
+    EXPECT_NE(game.CurrentLine(), &typed);
+
+    // Without both the size and the colour it keeps its own look; the next line stops it and clears it.
+    StorydataItem& plain = line("덧붙인 대사/40");
+    game.ShowDialog(&plain);
+    game.ExtreTyping(&plain, 0);
+    m_driver.Wait(0.25f);
+    EXPECT_EQ(other.ShownText(), "별이 ");
+    EXPECT_EQ(other.FontSize(), ownSize);
+    game.ShowDialog(&line(""));
+    m_driver.Wait(0.1f);
+    EXPECT_EQ(other.GetText(), "");
+    m_driver.Wait(1);
+    EXPECT_EQ(game.CurrentLine(), &lines.back());
+}
+
 TEST_F(StoryGame, EveryStagingEffectIsDrawnOverALineOfTwoActors) {
     StartAsGuest();
     Navigator::shared().PushGameView(nullptr);
@@ -278,7 +327,10 @@ TEST_F(StoryGame, EveryStagingEffectIsDrawnOverALineOfTwoActors) {
     play("연출11", "flashback");
     play("연출8", "shake", 0.25f);
     play("실루엣=1", "silhouette");
+    const Ref<Node> silhouette = UIGame::current->GetNode().Find("View/UpDialog");
+    EXPECT_TRUE(silhouette->IsActive());
     play("배경에 타이핑/48/1,1,1", "background-typing");
+    EXPECT_FALSE(silhouette->IsActive()) << "the silhouette's words stay with its line";
     play("연출10", "zoom");
 
     StorydataItem& illustrated = lines.emplace_back();

@@ -61,6 +61,7 @@ DESCRIBE(UIGame, HView) {
     FIELD(NextBtn);
     FIELD(ShowNextButtons);
     FIELD(UpDialog);
+    FIELD(ExtraDialog);
     FIELD(BG);
     FIELD(m_bgFade);
     FIELD(PastBG);

@@ -101,6 +101,10 @@ public:
     bool IsSkipScene() const;
     void OnVoiceEnd() { SetAutoPlayFlag(AutoPlayFlags::kVoice, false); }
 
+    /// Types the line's text into the extra dialog of that index, as the background typing does, with the size and
+    /// colour of the line's command, and then advances. No command of the sheets starts it. The next line stops it.
+    void ExtreTyping(StorydataItem* a_str, int a_num);
+
     /// The line on screen; null before the first.
     const StorydataItem* CurrentLine() const { return m_curLineItem; }
     bool IsSceneEnded() const { return m_bSceneEnded; }
@@ -190,6 +194,10 @@ private:
     void PlayTitleAnimation();
     void ShowProfileCard();
     Routine Typing(StorydataItem* a_pLine);
+    Routine ExtraTyping(StorydataItem* a_pLine, Text& a_text);
+    /// Shows the line's text as stored, a character at a time, holds it and clears it. The flag is up meanwhile.
+    Routine TypeOnto(Text& a_text, StorydataItem* a_pLine, StoryCommand::TypingLook a_look, std::string_view a_strFlag);
+    void StopExtraTyping();
     void CallCheck();
     /// Jumps to the first line of an ending of that type (1 to 5 a hero's happy ending).
     void ShowEnding(int a_endingType);
@@ -301,6 +309,8 @@ private:
     int typingSpeedlevel = 2;
     RoutineId m_typingRoutine{};
     RoutineId m_bgTypingRoutine{};
+    RoutineId m_extraTypingRoutine{};
+    Ref<Text> m_extraTypingText;
     bool m_bLockNext = false;
     bool bDevActionProcessed = false;
     bool m_bSceneEnded = false;
@@ -332,6 +342,7 @@ private:
     Ref<HUAlphaAnimation> NextBtn;
     std::vector<Ref<Button>> ShowNextButtons;
     Ref<Node> UpDialog;
+    std::vector<Ref<Text>> ExtraDialog;
     Ref<SpriteRenderer> BG;
     Ref<HAlphaAnimation> m_bgFade;
     Ref<Node> PastBG;

@@ -240,24 +240,57 @@ void UIGame::ShowSilhouette(const StorydataItem& a_line, int a_nSlot) {
 // ---- Typing on the background
 
 Routine UIGame::Typing(StorydataItem* a_pLine) {
-    SetAutoPlayFlag(AutoPlayFlags::kTyping, true);
-    if (m_command.nTypingFontSize) BGText->SetFontSize(float(*m_command.nTypingFontSize));
-    if (m_command.typingColor) {
-        const auto [r, g, b] = *m_command.typingColor;
-        BGText->SetColor({r, g, b, 1});
+    co_await TypeOnto(*BGText, a_pLine, {m_command.nTypingFontSize, m_command.typingColor}, AutoPlayFlags::kTyping);
+    m_bgTypingRoutine = {};
+    if (m_curLineItem == a_pLine) ShowNext();
+}
+
+void UIGame::ExtreTyping(StorydataItem* a_str, int a_num) {
+    if (!a_str || a_num < 0 || a_num >= std::ssize(ExtraDialog) || !ExtraDialog[a_num]) {
+        Log::Warning("There is no extra dialog {} to type into", a_num);
+        return;
     }
-    std::string typed;
-    BGText->SetText(a_pLine->strDialog);
-    const int count = BGText->CharacterCount();
+    StopExtraTyping();
+    m_extraTypingText = ExtraDialog[a_num];
+    m_extraTypingRoutine = StartRoutine(ExtraTyping(a_str, *m_extraTypingText));
+}
+
+Routine UIGame::ExtraTyping(StorydataItem* a_pLine, Text& a_text) {
+    StoryCommand::TypingLook look = StoryCommand::TypingLookOf(a_pLine->strDevComment);
+    // An extra dialog takes both or neither: with one of them missing it keeps the look it has.
+    if (!look.nFontSize || !look.color) {
+        Log::Warning("The extra typing \"{}\" wants a font size and a colour after \"/\"", a_pLine->strDevComment);
+        look = {};
+    }
+    a_text.GetNode().SetActive(true);
+    co_await TypeOnto(a_text, a_pLine, look, AutoPlayFlags::kExtraTyping);
+    m_extraTypingRoutine = {};
+    m_extraTypingText = {};
+    if (m_curLineItem == a_pLine) ShowNext();
+}
+
+void UIGame::StopExtraTyping() {
+    if (m_extraTypingRoutine != RoutineId{}) StopRoutine(std::exchange(m_extraTypingRoutine, {}));
+    if (const Ref<Text> text = std::exchange(m_extraTypingText, {})) text->SetText("");
+}
+
+Routine UIGame::TypeOnto(Text& a_text, StorydataItem* a_pLine, StoryCommand::TypingLook a_look,
+                         std::string_view a_strFlag) {
+    SetAutoPlayFlag(a_strFlag, true);
+    if (a_look.nFontSize) a_text.SetFontSize(float(*a_look.nFontSize));
+    if (a_look.color) {
+        const auto [r, g, b] = *a_look.color;
+        a_text.SetColor({r, g, b, 1});
+    }
+    a_text.SetText(a_pLine->strDialog);
+    const int count = a_text.CharacterCount();
     for (int shown = 1; shown <= count; ++shown) {
-        BGText->Reveal(shown);
+        a_text.Reveal(shown);
         co_await Seconds(kTypingCharacterSeconds);
     }
     co_await Seconds(kTypingHoldSeconds);
-    BGText->SetText("");
-    SetAutoPlayFlag(AutoPlayFlags::kTyping, false);
-    m_bgTypingRoutine = {};
-    if (m_curLineItem == a_pLine) ShowNext();
+    a_text.SetText("");
+    SetAutoPlayFlag(a_strFlag, false);
 }
 
 // ---- Jumps

@@ -109,6 +109,7 @@ bool UIGame::ResetForLine(StorydataItem* a_pLine) {
     if (SoundManager::current) SoundManager::current->StopVoice();
     RemoveEffect();
     if (m_bgTypingRoutine != RoutineId{}) StopRoutine(std::exchange(m_bgTypingRoutine, {}));
+    StopExtraTyping();
     m_previousLine = m_curLineItem;
     m_curLineItem = a_pLine;
     if (!a_pLine) {
@@ -145,6 +146,8 @@ void UIGame::ResetView() {
     HintBtn->SetActive(m_curLineItem->IsChoice());
     BGText->SetText("");
     BGText->GetNode().SetActive(false);
+    // A silhouette speaks on its own line only; left up, its words would hang over every line after it.
+    UpDialog->SetActive(false);
 }
 
 void UIGame::ShowText(const StorydataItem& a_line) {
@@ -240,10 +243,11 @@ std::optional<StorydataItem*> UIGame::Advance() {
     }
     if (m_bLockNext) return std::nullopt;
     if (isTyping == 0 && !m_curLineItem->strDialog.empty()) {
+        // Finished by a tap, the text needs no blink to say that it is whole.
         isTyping = 1;
         StopDialogTyping();
         DialogText->RevealAll();
-        BlinkNextButton();
+        NextBtn->ClearAnimation();
         return std::nullopt;
     }
     if (IsChoiceShown()) return std::nullopt;

@@ -119,17 +119,9 @@ void ReadScrap(StoryCommand& a_command) {
 }
 
 void ReadTyping(StoryCommand& a_command) {
-    const std::vector<std::string> fields = HString::ParsingString(a_command.strText, "/");
-    if (fields.size() > 1) {
-        if (const auto size = ReadFields(a_command.strText, "/", std::array{1})) a_command.nTypingFontSize = (*size)[0];
-    }
-    if (fields.size() > 2) {
-        if (const auto rgb = ReadFields(fields[2], ",", std::array{0, 1, 2})) {
-            std::array<float, 3> color{};
-            std::ranges::transform(*rgb, color.begin(), [](int a_n) { return a_n >= 1 ? 1.0f : 0.0f; });
-            a_command.typingColor = color;
-        }
-    }
+    const StoryCommand::TypingLook look = StoryCommand::TypingLookOf(a_command.strText);
+    a_command.nTypingFontSize = look.nFontSize;
+    a_command.typingColor = look.color;
 }
 
 void ReadSilhouette(StoryCommand& a_command) {
@@ -156,6 +148,22 @@ std::optional<ExactCommand> StoryCommand::ExactOf(std::string_view a_strCommand)
     for (const auto& [text, exact] : kExactCommands)
         if (a_strCommand == text) return exact;
     return std::nullopt;
+}
+
+StoryCommand::TypingLook StoryCommand::TypingLookOf(std::string_view a_strCommand) {
+    TypingLook look;
+    const std::vector<std::string> fields = HString::ParsingString(a_strCommand, "/");
+    if (fields.size() > 1) {
+        if (const auto size = ReadFields(a_strCommand, "/", std::array{1})) look.nFontSize = (*size)[0];
+    }
+    if (fields.size() > 2) {
+        if (const auto rgb = ReadFields(fields[2], ",", std::array{0, 1, 2})) {
+            std::array<float, 3> color{};
+            std::ranges::transform(*rgb, color.begin(), [](int a_n) { return a_n >= 1 ? 1.0f : 0.0f; });
+            look.color = color;
+        }
+    }
+    return look;
 }
 
 StoryCommand StoryCommand::Parse(std::string_view a_strCommand) {

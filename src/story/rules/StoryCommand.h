@@ -120,6 +120,14 @@ struct StoryCommand {
     /// The exact command alone, which logs nothing.
     static std::optional<ExactCommand> ExactOf(std::string_view a_strCommand);
 
+    /// How typed text looks: fields 1 and 2 after "/", the font size and the colour as "r,g,b", each channel 0 for
+    /// none and 1 or more for full. Each is none when its field is missing or unreadable.
+    struct TypingLook {
+        std::optional<int> nFontSize;
+        std::optional<std::array<float, 3>> color;
+    };
+    static TypingLook TypingLookOf(std::string_view a_strCommand);
+
     bool IsEmpty() const { return strText.empty(); }
 
     std::string strText;
