@@ -15,6 +15,7 @@
 
 #include "data/DataManager.h"
 #include "data/ItemNo.h"
+#include "engine/scene/Scene.h"
 #include "faults/Rounds.h"
 #include "journeys/AppTest.h"
 #include "platform/Log.h"
@@ -57,6 +58,19 @@ int CountRewards(std::string_view a_strKey) {
     return count;
 }
 
+/// Spends real time on each frame, so that a kill at a random real moment falls at a random moment of the virtual
+/// clock too, between a request and its answer, a tap and its effect, and not only within the frames' own work.
+class Pace : public Component {
+public:
+    void OnUpdate() override {
+        ++nFrames;
+        std::this_thread::sleep_for(kFrameTime);
+    }
+
+    static constexpr std::chrono::microseconds kFrameTime{1000};
+    static inline int nFrames = 0;
+};
+
 /// The journey in a process of its own, started by the tests below on their data folder and their service, and killed
 /// by them. It prints a line when a phase begins, and the stored state once the phase is done, so that what it
 /// printed before its end is what it had finished.
@@ -67,15 +81,18 @@ protected:
         m_options.strServer = std::getenv("SEOGA_KILL_SERVER");
     }
 
+    void BeforeStartScene() override { Scene::CreateNode("Pace")->AddComponent<Pace>(); }
+
     static void Print(std::string_view a_strWhat) { std::cout << kLine << a_strWhat << std::endl; }
     static void Begin(Phase a_phase) { Print(fmt::format("begin {}", NameOf(a_phase))); }
 
     /// The state as it is stored here, and the balance that the last user block brought.
-    static void PrintState(Phase a_after) {
+    static void PrintState(Phase a_after) { PrintState(NameOf(a_after)); }
+    static void PrintState(std::string_view a_strAfter) {
         AppData& data = GetAppData();
         const HeroInfo& hero = data.game.HeroInfos[kHero - 1];
-        Print(fmt::format("state {} uno={} scene={} love={} gold={} owned={} queued={} paid={} missions={}",
-                          NameOf(a_after), data.user.nUserNo, hero.nScene, hero.nLovePoint, data.user.nUserGold,
+        Print(fmt::format("state {} uno={} scene={} love={} gold={} owned={} queued={} paid={} missions={}", a_strAfter,
+                          data.user.nUserNo, hero.nScene, hero.nLovePoint, data.user.nUserGold,
                           int(data.user.HasItem(kPackage)), CountRewards("FREE_CHARGE_QUEUE"),
                           CountRewards("FREE_CHARGE_END_LIST"),
                           data.user.GetMissionCount(MissionNo::MISSION_FREE_CHARGE)));
@@ -159,6 +176,7 @@ protected:
             TapWhenReady("무료 충전소 2");
             m_driver.Until("AdPOPcorn");
             TapWhenReady("StandInAccept");
+            PrintState("earned");
         }
         m_driver.Until([] { return CountRewards("FREE_CHARGE_END_LIST") > 0; }, "the reward to be paid");
         PrintState(Phase::Claim);
@@ -182,7 +200,7 @@ TEST_F(KillJourney, DISABLED_Run) {
         Begin(Phase::Claim);
         ClaimAReward();
     }
-    Print("done");
+    Print(fmt::format("done after {} frames", Pace::nFrames));
 }
 
 /// One of the state lines that a run printed.
@@ -226,9 +244,10 @@ struct Outcome {
             if (line.starts_with("state ")) states.push_back(State::Parse(line));
         return states;
     }
-    std::optional<double> TimeOf(std::string_view a_strLine) const {
+    /// Of the line, or of the first that begins with it.
+    std::optional<double> TimeOf(std::string_view a_strLine, bool a_bPrefix = false) const {
         for (const auto& [time, line] : lines)
-            if (line == a_strLine) return time;
+            if (a_bPrefix ? line.starts_with(a_strLine) : line == a_strLine) return time;
         return std::nullopt;
     }
 };
@@ -324,7 +343,7 @@ protected:
         int status = 0;
         waitpid(child, &status, 0);
         run.nStatus = status;
-        run.bFinished = WIFEXITED(status) && WEXITSTATUS(status) == 0 && run.TimeOf("done");
+        run.bFinished = WIFEXITED(status) && WEXITSTATUS(status) == 0 && run.TimeOf("done", true);
         return run;
     }
 
@@ -338,7 +357,7 @@ protected:
             const std::string next = fmt::format("begin {}", NameOf(kPhases[i + 1]));
             m_duration[kPhases[i]] = run.TimeOf(next).value() - run.TimeOf(begin).value();
         }
-        m_duration[Phase::Claim] = run.TimeOf("done").value() - run.TimeOf("begin claim").value();
+        m_duration[Phase::Claim] = run.TimeOf("done", true).value() - run.TimeOf("begin claim").value();
         m_nLoveBefore = m_reference.at("start")["love"];
         m_nLoveAfter = m_reference.at("story")["love"];
         m_nBaseGold = m_reference.at("start")["gold"];
@@ -377,6 +396,7 @@ protected:
         }
         EXPECT_GE(a_after["scene"], a_before["scene"]) << "a finished scene";
         EXPECT_GE(a_after["paid"], a_before["paid"]) << "a paid reward";
+        EXPECT_GE(a_after["paid"] + a_after["queued"], a_before["paid"] + a_before["queued"]) << "an earned reward";
         EXPECT_EQ(a_after["owned"], int(a_books.items.contains(kPackage))) << "the package, as the books hold it";
         // The start may claim a reward that waited in the queue.
         const bool claimedNow = a_after["paid"] > 0 && Earned(a_books) == 0;
@@ -391,6 +411,9 @@ protected:
         else
             EXPECT_EQ(a_state["love"], m_nLoveAfter) << "love points after it, counted once";
         EXPECT_LE(a_state["paid"] + a_state["queued"], 1) << "one reward was earned";
+        if (a_state.strAfter == "earned") {
+            EXPECT_EQ(a_state["paid"] + a_state["queued"], 1) << "a reward is stored once it is reported";
+        }
         EXPECT_LE(a_state["missions"], a_state["paid"]) << "the offerwall mission counts a reward once";
     }
 
