@@ -18,7 +18,9 @@
 #include "engine/scene/Scene.h"
 #include "faults/Rounds.h"
 #include "journeys/AppTest.h"
+#include "platform/Clock.h"
 #include "platform/Log.h"
+#include "platform/Platform.h"
 #include "screens/Navigator.h"
 #include "story/game/UIGame.h"
 #include "ui/HSuperView.h"
@@ -257,6 +259,10 @@ struct Outcome {
 class Kills : public testing::Test {
 protected:
     Kills() {
+        // The service's calendar stands still, so that no run crosses midnight and is paid a new day's attendance.
+        PlatformOptions options = PlatformOptions::Headless(m_folder / "platform");
+        options.lStartTime = DateTime{2025, 3, 5, 10}.ToUnixTime();
+        m_platform.emplace(options);
         m_pService = LocalService::Start({m_folder / "service", SEOGA_CONTENT_FOLDER});
         if (!m_pService) throw std::runtime_error("the local service does not start");
     }
@@ -483,6 +489,7 @@ protected:
     static constexpr std::chrono::seconds kLongest{300};
 
     TempFolder m_folder;
+    std::optional<Platform> m_platform;
     std::unique_ptr<LocalService> m_pService;
     std::map<std::string, State> m_reference;
     std::map<Phase, double> m_duration;
