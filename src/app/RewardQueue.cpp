@@ -21,9 +21,11 @@ void RewardQueue::LoadChargeList() {
     for (const ProcDataItem& item : m_ltProcFreeChargeQueue) Log::Write(Log::Level::Info, item.strData);
 }
 
+// The paid list first: a reward moves only from the queue to it, so the end of the app between the two writes leaves
+// it in both, and the next step drops it unclaimed. The other order would leave it in neither, forgotten as paid.
 void RewardQueue::SaveChargeList() const {
-    Save(kQueueKey, m_ltProcFreeChargeQueue);
     Save(kEndedKey, m_ltProcFreeChargeEndedList);
+    Save(kQueueKey, m_ltProcFreeChargeQueue);
 }
 
 void RewardQueue::Add(std::string a_strData) {

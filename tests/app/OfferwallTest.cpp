@@ -74,6 +74,23 @@ TEST_F(Offerwalls, RewardsFromBeforeTheRootSurviveARestartAndArePaidOnceNewestFi
     EXPECT_EQ(User().GetMissionCount(MissionNo::MISSION_FREE_CHARGE), 2);
 }
 
+TEST_F(Offerwalls, ARewardStoredAsBothQueuedAndPaidIsDroppedUnclaimedAndNotTakenAgain) {
+    const std::string reward = "<fcitem><root><wall>NAS</wall><id>a</id></root></fcitem>";
+    Start();
+    DataManager::SetString("FREE_CHARGE_QUEUE", reward);
+    DataManager::SetString("FREE_CHARGE_END_LIST", reward);
+    LogIn();
+    const int gold = User().nUserGold;
+    Settle();
+    Report("NAS", "a");
+    Settle();
+    EXPECT_EQ(DataManager::GetString("FREE_CHARGE_QUEUE"), "");
+    EXPECT_EQ(DataManager::GetString("FREE_CHARGE_END_LIST"), reward);
+    EXPECT_EQ(User().nUserGold, gold);
+    EXPECT_THAT(Popups(), IsEmpty());
+    EXPECT_EQ(User().GetMissionCount(MissionNo::MISSION_FREE_CHARGE), 0);
+}
+
 TEST_F(Offerwalls, ARewardReportedDuringAClaimIsClaimedToo) {
     LogIn();
     const int gold = User().nUserGold;
