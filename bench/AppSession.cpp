@@ -142,6 +142,11 @@ void AppSession::OpenStory() {
         m_driver.Back();
         m_driver.Wait(kSettleSeconds);
     }
+    // A scene may end on the hero's screen; a reader leaves it before the next scene, or the screens would pile up.
+    for (int step = 0; step < kMostSteps && m_driver.IsOnTop("UIHero"); ++step) {
+        m_driver.Wait(kSettleSeconds);
+        TapIfThere("OnbackBtn");
+    }
     Navigator::shared().PushGameView(nullptr);
     m_driver.Until([] { return UIGame::current && UIGame::current->CurrentLine(); }, "the first line");
 }
