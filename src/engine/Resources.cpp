@@ -36,19 +36,22 @@ std::optional<std::string> LoadText(std::string_view a_strPath) {
     return std::string(AsText(*file));
 }
 
-SpritePtr LoadSprite(std::string_view a_strPath) {
+SpritePtr LoadSprite(std::string_view a_strPath, Decoding a_decoding) {
     Loaded& loaded = PerRun<Loaded>();
     const std::scoped_lock lock(loaded.mutex);
     auto& known = loaded.dicSprites[std::string(a_strPath)];
     if (SpritePtr inUse = known.lock()) return inUse;
 
-    const auto file = ReadAny("art", a_strPath, {".png", ".jpg"});
-    const SpritePtr whole = file ? Sprite::Create(Texture::Decode(*file)) : nullptr;
+    std::optional<Bytes> file = ReadAny("art", a_strPath, {".png", ".jpg"});
+    if (!file) return nullptr;
+    const SpritePtr whole = Sprite::Create(a_decoding == Decoding::Now ? Texture::Decode(*file)
+                                                                       : Texture::DecodeWhenUsed(std::move(*file)));
     if (!whole) return nullptr;
 
     const auto sprite = std::make_shared<Sprite>(*whole);
     sprite->strName = std::filesystem::path(a_strPath).filename();
-    if (sprite->texture->GetPicture().pixels.size() <= kKeptPictureBytes) loaded.ltKeptSprites.push_back(sprite);
+    const auto bytes = std::size_t(sprite->texture->Width()) * sprite->texture->Height() * Picture::kBytesPerPixel;
+    if (bytes <= kKeptPictureBytes) loaded.ltKeptSprites.push_back(sprite);
     known = sprite;
     return sprite;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "platform/Bytes.h"
 #include "platform/Geometry.h"
@@ -20,6 +21,8 @@ struct Picture {
     static Picture Blank(int a_nWidth, int a_nHeight);
     /// PNG or JPEG; none for anything damaged or absurdly large.
     static std::optional<Picture> Decode(ByteView a_file);
+    /// The width and height from the file's header alone; none for what Decode refuses without decoding.
+    static std::optional<std::pair<int, int>> SizeOf(ByteView a_file);
 
     /// Empty on failure.
     Bytes EncodePng() const;
