@@ -36,7 +36,7 @@ std::optional<std::string> LoadText(std::string_view a_strPath) {
     return std::string(AsText(*file));
 }
 
-SpritePtr LoadSprite(std::string_view a_strPath, Decoding a_decoding) {
+SpritePtr LoadSprite(std::string_view a_strPath) {
     Loaded& loaded = PerRun<Loaded>();
     const std::scoped_lock lock(loaded.mutex);
     auto& known = loaded.dicSprites[std::string(a_strPath)];
@@ -44,8 +44,7 @@ SpritePtr LoadSprite(std::string_view a_strPath, Decoding a_decoding) {
 
     std::optional<Bytes> file = ReadAny("art", a_strPath, {".png", ".jpg"});
     if (!file) return nullptr;
-    const SpritePtr whole = Sprite::Create(a_decoding == Decoding::Now ? Texture::Decode(*file)
-                                                                       : Texture::DecodeWhenUsed(std::move(*file)));
+    const SpritePtr whole = Sprite::Create(Texture::DecodeWhenUsed(std::move(*file)));
     if (!whole) return nullptr;
 
     const auto sprite = std::make_shared<Sprite>(*whole);

@@ -12,11 +12,9 @@ namespace seoga::Resources {
 
 /// Such as "String/config".
 std::optional<std::string> LoadText(std::string_view a_strPath);
-/// When a picture's pixels are decoded: now, or when it is first drawn.
-enum class Decoding { Now, WhenDrawn };
-
-/// Below art/, such as "theme/round". A picture already loaded stays as it was decoded.
-SpritePtr LoadSprite(std::string_view a_strPath, Decoding a_decoding = Decoding::Now);
+/// Below art/, such as "theme/round". Its pixels are decoded when it is first drawn: a screen names many pictures
+/// that it shows only now and then, or never.
+SpritePtr LoadSprite(std::string_view a_strPath);
 /// Below sounds/, such as "button".
 AudioClipPtr LoadAudioClip(std::string_view a_strPath);
 

@@ -189,17 +189,6 @@ void ReadField(const FieldSource& a_source, SpritePtr& a_sprite) {
     if (!a_sprite && !a_source.strText.empty()) a_source.Fail("names no picture");
 }
 
-// A list holds pictures to choose from, of which few are ever shown: each is decoded when first drawn.
-void ReadField(const FieldSource& a_source, std::vector<SpritePtr>& a_ltSprites) {
-    a_ltSprites.clear();
-    for (const FieldSource& item : a_source.Items()) {
-        SpritePtr& sprite = a_ltSprites.emplace_back();
-        if (item.strText.empty()) continue;
-        sprite = Resources::LoadSprite(item.strText, Resources::Decoding::WhenDrawn);
-        if (!sprite) item.Fail("names no picture");
-    }
-}
-
 void ReadField(const FieldSource& a_source, AudioClipPtr& a_clip) {
     a_clip = a_source.strText.empty() ? nullptr : Resources::LoadAudioClip(a_source.strText);
     if (!a_clip && !a_source.strText.empty()) a_source.Fail("names no sound");

@@ -52,8 +52,6 @@ void ReadField(const FieldSource& a_source, Vec2& a_vtValue);
 void ReadField(const FieldSource& a_source, Color& a_color);
 void ReadField(const FieldSource& a_source, Insets& a_insets);
 void ReadField(const FieldSource& a_source, SpritePtr& a_sprite);
-/// Pictures to choose from, each decoded when it is first drawn.
-void ReadField(const FieldSource& a_source, std::vector<SpritePtr>& a_ltSprites);
 void ReadField(const FieldSource& a_source, AudioClipPtr& a_clip);
 void ReadField(const FieldSource& a_source, Template& a_template);
 
