@@ -75,6 +75,11 @@ double PeakResidentMib() {
     return StatusMib("VmHWM:");
 }
 
+void ResetPeakResident() {
+    constexpr std::string_view kResetPeak = "5";
+    std::ofstream("/proc/self/clear_refs") << kResetPeak;
+}
+
 AppSession::AppSession() : m_folder(MakeFolder()) {
     Log::SetConsoleLevel(Log::Level::Error);
     AppOptions options = AppOptions::Defaults();
