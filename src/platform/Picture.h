@@ -35,6 +35,8 @@ struct Picture {
     /// From the top left; what lies outside the picture is transparent.
     Picture Cropped(int a_nLeft, int a_nTop, int a_nWidth, int a_nHeight) const;
     bool IsOpaque() const;
+    /// Makes the corners transparent outside quarter circles of that radius, smoothly.
+    void RoundOffCorners(float a_fRadius);
 
     std::uint8_t* At(int a_nX, int a_nY) { return &pixels[Offset(a_nX, a_nY)]; }
     const std::uint8_t* At(int a_nX, int a_nY) const { return &pixels[Offset(a_nX, a_nY)]; }

@@ -15,10 +15,7 @@ std::uint64_t NewStamp() {
 }  // namespace
 
 Texture::Texture(Picture a_picture)
-    : m_picture(std::move(a_picture)),
-      m_nWidth(m_picture.nWidth),
-      m_nHeight(m_picture.nHeight),
-      m_lStamp(NewStamp()) {
+    : m_picture(std::move(a_picture)), m_nWidth(m_picture.nWidth), m_nHeight(m_picture.nHeight), m_lStamp(NewStamp()) {
     std::call_once(m_decoded, [] {});
 }
 
