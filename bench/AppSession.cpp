@@ -75,6 +75,11 @@ double PeakResidentMib() {
     return StatusMib("VmHWM:");
 }
 
+void ResetPeakResident() {
+    constexpr std::string_view kResetPeak = "5";
+    std::ofstream("/proc/self/clear_refs") << kResetPeak;
+}
+
 AppSession::AppSession() : m_folder(MakeFolder()) {
     Log::SetConsoleLevel(Log::Level::Error);
     AppOptions options = AppOptions::Defaults();
@@ -141,6 +146,11 @@ void AppSession::OpenStory() {
     while (!Application::PopupNames().empty()) {
         m_driver.Back();
         m_driver.Wait(kSettleSeconds);
+    }
+    // A scene may end on the hero's screen; a reader leaves it before the next scene, or the screens would pile up.
+    for (int step = 0; step < kMostSteps && m_driver.IsOnTop("UIHero"); ++step) {
+        m_driver.Wait(kSettleSeconds);
+        TapIfThere("OnbackBtn");
     }
     Navigator::shared().PushGameView(nullptr);
     m_driver.Until([] { return UIGame::current && UIGame::current->CurrentLine(); }, "the first line");

@@ -58,5 +58,7 @@ private:
 /// Resident memory now and at its peak, in MiB, from the kernel's account of this process.
 double ResidentMib();
 double PeakResidentMib();
+/// Starts the peak again from what is resident now, so that it leaves out what ran before.
+void ResetPeakResident();
 
 }  // namespace seoga::bench

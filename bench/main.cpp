@@ -124,6 +124,8 @@ void ReaderLines(benchmark::State& a_state) {
 
 /// The story game's lines, then its memory after 500 lines and after 5,000, then frames in which nothing changes.
 void StoryLines(benchmark::State& a_state) {
+    // The peak is the story's: the reader's session and the long scenes before it are gone.
+    ResetPeakResident();
     AppSession session;
     const int early = Count(500, 10);
     const int late = Count(5000, 20);

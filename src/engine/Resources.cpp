@@ -42,13 +42,15 @@ SpritePtr LoadSprite(std::string_view a_strPath) {
     auto& known = loaded.dicSprites[std::string(a_strPath)];
     if (SpritePtr inUse = known.lock()) return inUse;
 
-    const auto file = ReadAny("art", a_strPath, {".png", ".jpg"});
-    const SpritePtr whole = file ? Sprite::Create(Texture::Decode(*file)) : nullptr;
+    std::optional<Bytes> file = ReadAny("art", a_strPath, {".png", ".jpg"});
+    if (!file) return nullptr;
+    const SpritePtr whole = Sprite::Create(Texture::DecodeWhenUsed(std::move(*file)));
     if (!whole) return nullptr;
 
     const auto sprite = std::make_shared<Sprite>(*whole);
     sprite->strName = std::filesystem::path(a_strPath).filename();
-    if (sprite->texture->GetPicture().pixels.size() <= kKeptPictureBytes) loaded.ltKeptSprites.push_back(sprite);
+    const auto bytes = std::size_t(sprite->texture->Width()) * sprite->texture->Height() * Picture::kBytesPerPixel;
+    if (bytes <= kKeptPictureBytes) loaded.ltKeptSprites.push_back(sprite);
     known = sprite;
     return sprite;
 }

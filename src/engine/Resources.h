@@ -12,7 +12,8 @@ namespace seoga::Resources {
 
 /// Such as "String/config".
 std::optional<std::string> LoadText(std::string_view a_strPath);
-/// Below art/, such as "theme/round".
+/// Below art/, such as "theme/round". Its pixels are decoded when it is first drawn: a screen names many pictures
+/// that it shows only now and then, or never.
 SpritePtr LoadSprite(std::string_view a_strPath);
 /// Below sounds/, such as "button".
 AudioClipPtr LoadAudioClip(std::string_view a_strPath);

@@ -110,6 +110,18 @@ Picture Picture::Cropped(int a_nLeft, int a_nTop, int a_nWidth, int a_nHeight) c
     return result;
 }
 
+void Picture::RoundOffCorners(float a_fRadius) {
+    const int radius = std::min({int(a_fRadius), nWidth / 2, nHeight / 2});
+    for (int y = 0; y < radius; ++y) {
+        for (int x = 0; x < radius; ++x) {
+            const double inside = std::clamp(radius + 0.5 - std::hypot(radius - x - 0.5, radius - y - 0.5), 0.0, 1.0);
+            for (const int column : {x, nWidth - 1 - x})
+                for (const int row : {y, nHeight - 1 - y})
+                    At(column, row)[kAlpha] = std::uint8_t(At(column, row)[kAlpha] * inside);
+        }
+    }
+}
+
 bool Picture::IsOpaque() const {
     for (std::size_t i = kAlpha; i < pixels.size(); i += kBytesPerPixel)
         if (pixels[i] != UINT8_MAX) return false;

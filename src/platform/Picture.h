@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "platform/Bytes.h"
 #include "platform/Geometry.h"
@@ -20,6 +21,8 @@ struct Picture {
     static Picture Blank(int a_nWidth, int a_nHeight);
     /// PNG or JPEG; none for anything damaged or absurdly large.
     static std::optional<Picture> Decode(ByteView a_file);
+    /// The width and height from the file's header alone; none for what Decode refuses without decoding.
+    static std::optional<std::pair<int, int>> SizeOf(ByteView a_file);
 
     /// Empty on failure.
     Bytes EncodePng() const;
@@ -32,6 +35,8 @@ struct Picture {
     /// From the top left; what lies outside the picture is transparent.
     Picture Cropped(int a_nLeft, int a_nTop, int a_nWidth, int a_nHeight) const;
     bool IsOpaque() const;
+    /// Makes the corners transparent outside quarter circles of that radius, smoothly.
+    void RoundOffCorners(float a_fRadius);
 
     std::uint8_t* At(int a_nX, int a_nY) { return &pixels[Offset(a_nX, a_nY)]; }
     const std::uint8_t* At(int a_nX, int a_nY) const { return &pixels[Offset(a_nX, a_nY)]; }

@@ -32,10 +32,12 @@ std::uint64_t BigEndian(ByteView a_file, std::size_t a_nOffset, std::size_t a_nS
     return value;
 }
 
-std::uint64_t PngPixelCount(ByteView a_file) {
+using Size = std::pair<std::uint64_t, std::uint64_t>;
+
+Size PngSize(ByteView a_file) {
     constexpr std::size_t kWidthOffset = 16;
     constexpr std::size_t kHeightOffset = 20;
-    return BigEndian(a_file, kWidthOffset, 4) * BigEndian(a_file, kHeightOffset, 4);
+    return {BigEndian(a_file, kWidthOffset, 4), BigEndian(a_file, kHeightOffset, 4)};
 }
 
 bool IsJpegFrameHeader(std::uint8_t a_marker) {
@@ -43,27 +45,28 @@ bool IsJpegFrameHeader(std::uint8_t a_marker) {
 }
 
 /// Zero also for a file that was cut short, which the decoder would fill up with grey.
-std::uint64_t JpegPixelCount(ByteView a_file) {
+Size JpegSize(ByteView a_file) {
     constexpr std::uint8_t kMarkerLead = 0xFF;
     std::size_t at = kJpegStart.size();
     while (at + 1 < a_file.size() && a_file[at] == kMarkerLead) {
         const std::uint8_t marker = a_file[at + 1];
         if (IsJpegFrameHeader(marker)) {
             const bool isWhole = AsText(a_file).substr(at).rfind(kJpegEnd) != std::string_view::npos;
-            return isWhole ? BigEndian(a_file, at + 5, 2) * BigEndian(a_file, at + 7, 2) : 0;
+            return isWhole ? Size{BigEndian(a_file, at + 7, 2), BigEndian(a_file, at + 5, 2)} : Size{};
         }
         at += marker == kMarkerLead ? 1 : 2 + BigEndian(a_file, at + 2, 2);
     }
-    return 0;
+    return {};
+}
+
+bool IsPng(ByteView a_file) {
+    return AsText(a_file).starts_with(kPngSignature);
 }
 
 Surface Load(ByteView a_file) {
-    const bool isPng = AsText(a_file).starts_with(kPngSignature);
-    if (!isPng && !AsText(a_file).starts_with(kJpegStart)) return nullptr;
     // The header is read first, because the decoders allocate whatever it claims.
-    const std::uint64_t pixelCount = isPng ? PngPixelCount(a_file) : JpegPixelCount(a_file);
-    if (pixelCount == 0 || pixelCount > kMostPixels) return nullptr;
-
+    if (!Picture::SizeOf(a_file)) return nullptr;
+    const bool isPng = IsPng(a_file);
     PrepareCodecs();
     const Stream stream(SDL_RWFromConstMem(a_file.data(), int(a_file.size())));
     return Surface(isPng ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()));
@@ -94,6 +97,14 @@ Bytes Encode(const Picture& a_picture, auto a_save) {
 }
 
 }  // namespace
+
+std::optional<std::pair<int, int>> Picture::SizeOf(ByteView a_file) {
+    const bool isPng = IsPng(a_file);
+    if (!isPng && !AsText(a_file).starts_with(kJpegStart)) return std::nullopt;
+    const auto [width, height] = isPng ? PngSize(a_file) : JpegSize(a_file);
+    if (width == 0 || height == 0 || width * height > kMostPixels) return std::nullopt;
+    return std::pair{int(width), int(height)};
+}
 
 std::optional<Picture> Picture::Decode(ByteView a_file) {
     const Surface decoded = Load(a_file);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 
 #include "platform/Geometry.h"
 #include "platform/Picture.h"
@@ -15,10 +16,15 @@ public:
 
     /// Null when the file is no picture.
     static std::shared_ptr<Texture> Decode(ByteView a_file);
+    /// Reads only the header now and decodes the pixels when they are first asked for, on whichever thread asks, so
+    /// that a picture that is never shown takes no memory. Pixels that then fail to decode are transparent. Null when
+    /// the header is no picture's.
+    static std::shared_ptr<Texture> DecodeWhenUsed(Bytes a_file);
 
-    const Picture& GetPicture() const { return m_picture; }
-    int Width() const { return m_picture.nWidth; }
-    int Height() const { return m_picture.nHeight; }
+    /// Any thread.
+    const Picture& GetPicture() const;
+    int Width() const { return m_nWidth; }
+    int Height() const { return m_nHeight; }
     Vec2 Size() const { return {Width(), Height()}; }
 
     /// Main thread only, once the texture is shared.
@@ -27,7 +33,15 @@ public:
     std::uint64_t Stamp() const { return m_lStamp; }
 
 private:
-    Picture m_picture;
+    struct Undecoded {};
+    Texture(Undecoded, Bytes a_file, int a_nWidth, int a_nHeight);
+
+    mutable std::once_flag m_decoded;
+    /// The file, until it is decoded.
+    mutable Bytes m_file;
+    mutable Picture m_picture;
+    int m_nWidth = 0;
+    int m_nHeight = 0;
     std::uint64_t m_lStamp;
 };
 

@@ -52,6 +52,8 @@ struct Quad {
     float fDegrees = 0;
     bool bFlipX = false;
     bool bFlipY = false;
+    /// The radius, in the texture's pixels, to which the corners of its piece are rounded off.
+    float fCornerRadius = 0;
     Color color;
     Rect clip;
 

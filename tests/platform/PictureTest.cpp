@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Picture.h"
+#include "platform/Texture.h"
 #include "support/Media.h"
 
 namespace seoga {
@@ -35,6 +36,29 @@ TEST(Picture, ADamagedFileIsNoPictureOnAnyThread) {
     const std::jthread worker([&] {
         for (const Bytes& file : files) EXPECT_FALSE(Picture::Decode(file)) << file.size();
     });
+}
+
+TEST(Picture, ATextureDecodedWhenUsedHasItsSizeAtOnceAndItsPixelsLater) {
+    const Picture picture = Solid(30, 20, {9, 8, 7, 255});
+    const Bytes png = picture.EncodePng();
+    const TexturePtr later = Texture::DecodeWhenUsed(png);
+    ASSERT_TRUE(later);
+    EXPECT_EQ(later->Size(), Vec2(30, 20));
+    std::jthread([&] { EXPECT_EQ(later->GetPicture().pixels, picture.pixels); }).join();
+    EXPECT_EQ(Texture::DecodeWhenUsed(picture.EncodeJpeg(90))->Size(), Vec2(30, 20));
+
+    // A body that fails to decode keeps the header's size, so that nothing drawn from it moves.
+    const TexturePtr damaged = Texture::DecodeWhenUsed(Bytes(png.begin(), png.begin() + png.size() / 2));
+    ASSERT_TRUE(damaged);
+    EXPECT_EQ(std::pair(damaged->GetPicture().nWidth, damaged->GetPicture().nHeight), std::pair(30, 20));
+    EXPECT_EQ(PixelAt(damaged->GetPicture(), 5, 5)[3], 0);
+
+    const TexturePtr replaced = Texture::DecodeWhenUsed(png);
+    replaced->Replace(Solid(2, 3, {1, 1, 1, 255}));
+    EXPECT_EQ(replaced->Size(), Vec2(2, 3));
+    EXPECT_EQ(replaced->GetPicture().nWidth, 2);
+
+    EXPECT_FALSE(Texture::DecodeWhenUsed(ToBytes("<html>Not found</html>")));
 }
 
 TEST(Picture, ShrinkingKeepsAThinLineAndTakesNoColourFromWhatIsTransparent) {

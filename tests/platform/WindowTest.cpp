@@ -108,6 +108,19 @@ TEST_F(Screen, ShrinksSmoothlyAndWithoutDarkFringesAlsoWhileTheSizeChanges) {
     }
 }
 
+TEST_F(Screen, RoundsCornersOffAtTheSizeShown) {
+    for (const float size : {40.0f, 20.0f}) {
+        Quad quad = QuadOf(Solid(40, 40, kRed), {0, 0, size, size});
+        quad.fCornerRadius = 16;
+        const Picture screen = Capture({quad});
+        const int last = int(size) - 1;
+        for (const auto& [x, y] : {std::pair(0, 0), std::pair(last, 0), std::pair(0, last), std::pair(last, last)})
+            EXPECT_EQ(PixelAt(screen, x, y), kNothing) << size << " at " << x << ", " << y;
+        for (const auto& [x, y] : {std::pair(last / 2, 0), std::pair(0, last / 2), std::pair(last / 2, last / 2)})
+            EXPECT_EQ(PixelAt(screen, x, y), kRed) << size << " at " << x << ", " << y;
+    }
+}
+
 TEST_F(Screen, ShowsATexturesNewPixelsAndDoesNotKeepItAlive) {
     Quad quad = QuadOf(Solid(4, 4, kRed), kEverywhere);
     EXPECT_EQ(PixelAt(Capture({quad}), 9, 9), kRed);

@@ -22,12 +22,12 @@ Rect Flipped(const Rect& a_rect, float a_fHeight) {
 }  // namespace
 
 void DrawList::Add(const DrawState& a_state, const Rect& a_target, Color a_color, const TexturePtr& a_texture,
-                   const Rect& a_source) {
-    Add(a_state.ToScreen(), a_state, a_target, a_color, a_texture, a_source);
+                   const Rect& a_source, float a_fCornerRadius) {
+    Add(a_state.ToScreen(), a_state, a_target, a_color, a_texture, a_source, a_fCornerRadius);
 }
 
 void DrawList::Add(const Affine& a_toScreen, const DrawState& a_state, const Rect& a_target, Color a_color,
-                   const TexturePtr& a_texture, const Rect& a_source) {
+                   const TexturePtr& a_texture, const Rect& a_source, float a_fCornerRadius) {
     Quad quad{.color = a_color * a_state.tint};
     quad.color.a = std::min(quad.color.a, 1.0f);
     quad.target = a_toScreen.MapBounds(a_target);
@@ -56,6 +56,7 @@ void DrawList::Add(const Affine& a_toScreen, const DrawState& a_state, const Rec
         // A sprite may outlive a resize of its texture.
         quad.source = Flipped(a_source.Intersection(Rect::Between({}, a_texture->Size())), a_texture->Size().y);
         if (quad.source.IsEmpty()) return;
+        quad.fCornerRadius = a_fCornerRadius;
     }
     m_ltOrder.emplace_back(a_state.sorting, m_ltQuads.size());
     m_ltQuads.push_back(std::move(quad));

@@ -11,9 +11,9 @@ namespace seoga {
 class DrawList {
 public:
     /// A rectangle of the node's own coordinates, showing those pixels of the texture (from its bottom left), or the
-    /// plain colour when the texture is null.
+    /// plain colour when the texture is null; with its corners rounded off by a radius in the texture's pixels.
     void Add(const DrawState& a_state, const Rect& a_target, Color a_color, const TexturePtr& a_texture = nullptr,
-             const Rect& a_source = {});
+             const Rect& a_source = {}, float a_fCornerRadius = 0);
 
     /// Immediate drawing: a rectangle over everything, for this frame only. It is given in screen pixels from the top
     /// left, and turned clockwise about its top left corner.
@@ -25,7 +25,7 @@ public:
 
 private:
     void Add(const Affine& a_toScreen, const DrawState& a_state, const Rect& a_target, Color a_color,
-             const TexturePtr& a_texture, const Rect& a_source);
+             const TexturePtr& a_texture, const Rect& a_source, float a_fCornerRadius = 0);
 
     std::vector<Quad> m_ltQuads;
     /// Each quad's sorting and index.

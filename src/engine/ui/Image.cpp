@@ -1,7 +1,5 @@
 #include "engine/ui/Image.h"
 
-#include <cmath>
-
 #include "engine/draw/DrawList.h"
 #include "engine/templates/Describe.h"
 
@@ -22,18 +20,6 @@ std::array<Vec2, 4> Cuts(const Rect& a_rect, float a_fBorder) {
 
 Rect Piece(const std::array<Vec2, 4>& a_cuts, int a_nColumn, int a_nRow) {
     return Rect::Between({a_cuts[a_nColumn].x, a_cuts[a_nRow].y}, {a_cuts[a_nColumn + 1].x, a_cuts[a_nRow + 1].y});
-}
-
-void RoundOffCorners(Picture& a_picture, float a_fRadius) {
-    const int radius = std::min({int(a_fRadius), a_picture.nWidth / 2, a_picture.nHeight / 2});
-    for (int y = 0; y < radius; ++y) {
-        for (int x = 0; x < radius; ++x) {
-            const double inside = std::clamp(radius + 0.5 - std::hypot(radius - x - 0.5, radius - y - 0.5), 0.0, 1.0);
-            for (const int column : {x, a_picture.nWidth - 1 - x})
-                for (const int row : {y, a_picture.nHeight - 1 - y})
-                    a_picture.At(column, row)[3] = std::uint8_t(a_picture.At(column, row)[3] * inside);
-        }
-    }
 }
 
 }  // namespace
@@ -107,20 +93,8 @@ void Image::DrawFitted(const DrawState& a_state, DrawList& a_list, const Sprite&
     if (part.IsEmpty()) return;
 
     const Rect source = SourceOf(part, whole, a_sprite.rect);
-    if (!m_fCorner) return a_list.Add(a_state, part, GetColor(), a_sprite.texture, source);
-    const TexturePtr& rounded = Rounded(*a_sprite.texture, source, *m_fCorner * source.width / part.width);
-    a_list.Add(a_state, part, GetColor(), rounded, Rect::Between({}, rounded->Size()));
-}
-
-const TexturePtr& Image::Rounded(const Texture& a_texture, const Rect& a_source, float a_fRadius) {
-    const std::tuple from{a_texture.Stamp(), a_source, a_fRadius};
-    if (std::exchange(m_roundedFrom, from) == from && m_rounded) return m_rounded;
-
-    Picture picture =
-        a_texture.GetPicture().Cropped(int(a_source.x), std::max(0, a_texture.Height() - int(a_source.Max().y)),
-                                       std::max(1, int(a_source.width)), std::max(1, int(a_source.height)));
-    RoundOffCorners(picture, a_fRadius);
-    return m_rounded = std::make_shared<Texture>(std::move(picture));
+    const float radius = m_fCorner ? *m_fCorner * source.width / part.width : 0;
+    a_list.Add(a_state, part, GetColor(), a_sprite.texture, source, radius);
 }
 
 }  // namespace seoga

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <tuple>
-
 #include "engine/draw/Graphic.h"
 
 namespace seoga {
@@ -31,7 +29,6 @@ private:
     Rect FilledPart(const Rect& a_rect) const;
     void DrawSliced(const DrawState& a_state, DrawList& a_list, const Sprite& a_sprite) const;
     void DrawFitted(const DrawState& a_state, DrawList& a_list, const Sprite& a_sprite);
-    const TexturePtr& Rounded(const Texture& a_texture, const Rect& a_source, float a_fRadius);
 
     /// The sprite's border, in its pixels, which does not stretch; and the size at which to show that border.
     /// Without a border, the corner is the radius to which the picture is rounded off.
@@ -41,9 +38,6 @@ private:
     FillFrom m_fillFrom = FillFrom::Left;
     float m_fFill = 1;
     bool m_bRaycast = true;
-
-    TexturePtr m_rounded;
-    std::tuple<std::uint64_t, Rect, float> m_roundedFrom;
 };
 
 }  // namespace seoga

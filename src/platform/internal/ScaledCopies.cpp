@@ -66,7 +66,7 @@ ScaledCopies::ScaledCopies(SDL_Renderer* a_pRenderer) : m_pRenderer(a_pRenderer)
 const ScaledCopies::Copy& ScaledCopies::For(const Quad& a_quad) {
     const Rect& source = a_quad.source;
     Piece& piece = m_pieces[{a_quad.texture->Stamp(), source.x, source.y, source.width, source.height, a_quad.bFlipX,
-                             a_quad.bFlipY}];
+                             a_quad.bFlipY, a_quad.fCornerRadius}];
     piece.pSource = a_quad.texture;
 
     Size size = ExactSize(a_quad);
@@ -107,6 +107,8 @@ ScaledCopies::Size ScaledCopies::ExactSize(const Quad& a_quad) const {
 ScaledCopies::Copy ScaledCopies::MakeCopy(const Quad& a_quad, Size a_size) const {
     const auto [width, height] = a_size;
     Picture picture = a_quad.texture->GetPicture().Resized(a_quad.source, width, height);
+    // Rounded at the size shown, so that no rounded copy of the whole texture is needed.
+    if (a_quad.fCornerRadius > 0) picture.RoundOffCorners(a_quad.fCornerRadius * float(width) / a_quad.source.width);
     Copy copy{.bOpaque = picture.IsOpaque(), .nByteCount = picture.pixels.size()};
     if (!copy.bOpaque) BleedColours(picture);
 

@@ -33,8 +33,8 @@ public:
 
 private:
     using Size = std::pair<int, int>;
-    /// The stamp, the source rectangle and the flips.
-    using PieceKey = std::tuple<std::uint64_t, float, float, float, float, bool, bool>;
+    /// The stamp, the source rectangle, the flips and the corners' radius.
+    using PieceKey = std::tuple<std::uint64_t, float, float, float, float, bool, bool, float>;
 
     struct Piece {
         std::weak_ptr<const Texture> pSource;
