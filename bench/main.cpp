@@ -83,7 +83,7 @@ std::filesystem::path LongSheet(int a_nLines) {
         g_sheetFolder = pattern;
     }
     const std::filesystem::path csv = g_sheetFolder / fmt::format("a-{}.csv", a_nLines);
-    const std::filesystem::path packed = g_sheetFolder / fmt::format("a-{}.txt", a_nLines);
+    std::filesystem::path packed = g_sheetFolder / fmt::format("a-{}.txt", a_nLines);
     if (std::filesystem::exists(packed)) return packed;
     {
         std::ofstream out(csv);

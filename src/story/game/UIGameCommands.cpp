@@ -151,7 +151,7 @@ Ref<Node> UIGame::PlayEffect(const Template& a_effect, float a_scale, Vec2 a_pos
         clock = effect;
         effect = {};
     }
-    const Ref<Node> instance = effect ? effect : clock;
+    Ref<Node> instance = effect ? effect : clock;
     instance->SetLocalPosition(a_position);
     instance->SetLocalScale(a_scale);
     return instance;
