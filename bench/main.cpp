@@ -156,10 +156,12 @@ double FirstFrame(const std::vector<std::string>& a_ltArguments) {
         if (!std::strchr(*entry, '=') || !std::string_view(*entry).starts_with("SDL_"))
             environment.emplace_back(*entry);
     std::vector<char*> env;
+    env.reserve(environment.size() + 1);
     for (std::string& entry : environment) env.push_back(entry.data());
     env.push_back(nullptr);
     std::vector<std::string> arguments = a_ltArguments;
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
 

@@ -179,6 +179,7 @@ TEST_F(Http, ManyTransfersRunAtOnceAndEachGetsItsOwnAnswer) {
     m_server.SetHandler([](const auto& a_request) { return RecordingListener::Reply{.strBody = a_request.strPath}; });
     m_server.Hold();
     std::vector<HttpTransfer> transfers;
+    transfers.reserve(kCount);
     for (int i = 0; i < kCount; ++i) transfers.push_back(HttpTransfer::Get(m_server.Address("/" + std::to_string(i))));
     m_server.WaitForRequests(kCount);
     m_server.Release();

@@ -40,6 +40,7 @@ private:
 
 Bytes RunProgram(const Place& a_place, std::vector<std::string> a_ltArguments, std::string_view a_strInput) {
     std::vector<char*> arguments;
+    arguments.reserve(a_ltArguments.size() + 1);
     for (std::string& argument : a_ltArguments) arguments.push_back(argument.data());
     arguments.push_back(nullptr);
 
