@@ -38,7 +38,7 @@ protected:
 
     static void Ignore(const LoadSpriteItem&, const LoadSpriteItemCallback&) {}
 
-    std::int64_t m_lBudget = 4 * kEntrySize;
+    std::int64_t m_lBudget = std::int64_t{4} * kEntrySize;
     ResCache<LoadSpriteItem> m_cache{[this] { return m_lBudget; }};
 };
 
