@@ -215,7 +215,7 @@ void UIGame::ShowScrapBoard() {
 
 void UIGame::AnimateScrapBoard() {
     Node* board = m_scrapBoard.GetIfAlive();
-    const int count = std::ssize(scraps);
+    const std::ptrdiff_t count = std::ssize(scraps);
     if (!board || count > StoryCommand::kScrapsPerBoard) return;
     if (const Ref<Animator> animator = board->GetComponent<Animator>())
         animator->Play("ScrapAnim" + std::to_string(count));
