@@ -1,4 +1,5 @@
 #include <csignal>
+#include <stdexcept>
 #include <thread>
 
 #include <arpa/inet.h>
@@ -49,9 +50,10 @@ int FreePort() {
     const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
     socklen_t length = sizeof address;
-    bind(socket, reinterpret_cast<sockaddr*>(&address), length);
-    getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length);
+    const bool isBound = bind(socket, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
+                         getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length) == 0;
     close(socket);
+    if (!isBound) throw std::runtime_error("no free port");
     return ntohs(address.sin_port);
 }
 
