@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs clang-tidy with the checks of .clang-tidy over the sources, in parallel, with the release build's compile
-# commands. Exits non-zero on any finding.
+# commands, and prints only the findings. Exits non-zero on any finding.
 # Usage: tools/tidy.sh [regular expression of the files to check]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,4 +12,5 @@ command -v "$tidy" >/dev/null || tools/install-packages.sh
 
 # The build passes g++'s own warning options, which clang does not know.
 run-clang-tidy-16 -clang-tidy-binary "$(command -v "$tidy")" -p build -j "$(nproc)" -quiet \
-    -extra-arg=-Wno-unknown-warning-option "${1:-$PWD/(src|tools|bench|tests)/}"
+    -extra-arg=-Wno-unknown-warning-option "${1:-$PWD/(src|tools|bench|tests)/}" 2>&1 |
+    { grep -Ev "^([0-9]+ warnings? generated\.|$(command -v "$tidy") .*)$" || true; }
