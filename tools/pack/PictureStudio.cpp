@@ -107,6 +107,7 @@ Pictures CropFrames(const Drawing& a_drawing, const std::vector<Bytes>& a_ltFile
 
 Pictures Render(const Drawing& a_drawing) {
     std::vector<Bytes> files;
+    files.reserve(a_drawing.ltFrames.size());
     for (const auto& frame : a_drawing.ltFrames)
         files.push_back(RunProgram(a_drawing.source, {"rsvg-convert"}, frame.strSvg));
     if (a_drawing.bIsLayer) return CropFrames(a_drawing, files);
