@@ -83,7 +83,7 @@ std::filesystem::path LongSheet(int a_nLines) {
         g_sheetFolder = pattern;
     }
     const std::filesystem::path csv = g_sheetFolder / fmt::format("a-{}.csv", a_nLines);
-    const std::filesystem::path packed = g_sheetFolder / fmt::format("a-{}.txt", a_nLines);
+    std::filesystem::path packed = g_sheetFolder / fmt::format("a-{}.txt", a_nLines);
     if (std::filesystem::exists(packed)) return packed;
     {
         std::ofstream out(csv);
@@ -158,10 +158,12 @@ double FirstFrame(const std::vector<std::string>& a_ltArguments) {
         if (!std::strchr(*entry, '=') || !std::string_view(*entry).starts_with("SDL_"))
             environment.emplace_back(*entry);
     std::vector<char*> env;
+    env.reserve(environment.size() + 1);
     for (std::string& entry : environment) env.push_back(entry.data());
     env.push_back(nullptr);
     std::vector<std::string> arguments = a_ltArguments;
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
 

@@ -68,7 +68,7 @@ std::string HFileStore::GetHomePath(std::string_view a_strName, std::string_view
 std::string HFileStore::UrlToFilename(std::string_view a_strURL, int a_nVersion) {
     const std::size_t dot = a_strURL.rfind('.');
     if (dot == a_strURL.npos) throw std::invalid_argument(fmt::format("no cache name for {}", a_strURL));
-    const std::string name = HUtil::MD5(fmt::format("{}{}", a_strURL, a_nVersion)).append(a_strURL.substr(dot));
+    std::string name = HUtil::MD5(fmt::format("{}{}", a_strURL, a_nVersion)).append(a_strURL.substr(dot));
     if (DEBUG_MODE) Log::Info("convert file name : {} => {}", a_strURL, name);
     return name;
 }

@@ -42,7 +42,7 @@ std::optional<Number> ParseWhole(std::string_view a_strText) {
 
 std::optional<double> ParseFloating(std::string_view a_strText) {
     std::string text(BareNumber(a_strText));
-    const auto wholeEnd = text.begin() + std::min(text.find_first_of(".eE"), text.size());
+    const auto wholeEnd = text.begin() + std::ptrdiff_t(std::min(text.find_first_of(".eE"), text.size()));
     text.erase(std::remove(text.begin(), wholeEnd, ','), wholeEnd);
     return ParseWhole<double>(text);
 }

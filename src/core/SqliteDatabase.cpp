@@ -54,6 +54,7 @@ DataTable ReadTable(sqlite3_stmt* a_pStatement) {
     for (int i = 0; i < columnCount; ++i) table.Columns.emplace_back(sqlite3_column_name(a_pStatement, i));
     while (sqlite3_step(a_pStatement) == SQLITE_ROW) {
         std::vector<DataValue> values;
+        values.reserve(columnCount);
         for (int i = 0; i < columnCount; ++i) values.push_back(ReadCell(a_pStatement, i));
         table.AddRow(std::move(values));
     }

@@ -10,7 +10,7 @@ namespace seoga::Resources {
 namespace {
 
 /// Every popup uses the theme's small pictures, so those stay loaded between popups.
-constexpr std::size_t kKeptPictureBytes = 128 * 1024;
+constexpr std::size_t kKeptPictureBytes = std::size_t{128} * 1024;
 
 struct Loaded {
     std::mutex mutex;

@@ -92,7 +92,7 @@ private:
     /// The covered pixels, placed from the surface's top left.
     static Glyph InkOf(const SDL_Surface& a_line) {
         const auto row = [&](int a_nY) {
-            return static_cast<const std::uint8_t*>(a_line.pixels) + a_nY * a_line.pitch;
+            return static_cast<const std::uint8_t*>(a_line.pixels) + std::ptrdiff_t{a_nY} * a_line.pitch;
         };
         int left = a_line.w, right = 0, top = a_line.h, bottom = 0;
         for (int y = 0; y < a_line.h; ++y) {
@@ -128,7 +128,7 @@ Glyph Grown(const Glyph& a_glyph, int a_nRadius) {
             if (share <= 0) continue;
             const int weight = int(share * 256);
             for (int y = 0; y < a_glyph.nHeight; ++y) {
-                const std::uint8_t* from = &a_glyph.coverage[y * a_glyph.nWidth];
+                const std::uint8_t* from = &a_glyph.coverage[std::size_t(y) * a_glyph.nWidth];
                 std::uint8_t* to = &grown.coverage[(y + down) * grown.nWidth + right];
                 for (int x = 0; x < a_glyph.nWidth; ++x) to[x] = std::max(to[x], std::uint8_t(from[x] * weight / 256));
             }

@@ -58,7 +58,7 @@ public:
 
     StatePtr Start(const std::string& a_strURL, const std::optional<std::vector<FormField>>& a_form,
                    bool a_bNeedsNetwork = true) {
-        const auto state = std::make_shared<HttpTransfer::State>();
+        auto state = std::make_shared<HttpTransfer::State>();
         state->pMulti = m_pMulti;
         state->bNeedsNetwork = a_bNeedsNetwork;
         auto request = std::make_unique<CurlRequest>(a_strURL, a_form);

@@ -57,7 +57,7 @@ void Accumulate(const std::uint8_t* a_pPixels, float a_fWeight, std::span<float>
 /// Filters a row of such sums into pixels.
 void Resolve(const float* a_pSums, const AxisFilter& a_filter, std::uint8_t* a_pPixel) {
     for (const Footprint& footprint : a_filter.ltFootprints) {
-        const float* sums = a_pSums + (footprint.nFirst - a_filter.nBegin) * Picture::kBytesPerPixel;
+        const float* sums = a_pSums + std::ptrdiff_t{footprint.nFirst - a_filter.nBegin} * Picture::kBytesPerPixel;
         const float* weights = a_filter.ltWeights.data() + footprint.nFirstWeight;
         float total[Picture::kBytesPerPixel] = {};
         for (int i = 0; i < footprint.nCount; ++i, sums += Picture::kBytesPerPixel)

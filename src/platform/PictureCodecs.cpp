@@ -9,7 +9,7 @@ namespace {
 using Surface = Handle<SDL_Surface, SDL_FreeSurface>;
 using Stream = Handle<SDL_RWops, SDL_RWclose>;
 
-constexpr std::uint64_t kMostPixels = 8192 * 4096;
+constexpr std::uint64_t kMostPixels = std::uint64_t{8192} * 4096;
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1A\n";
 constexpr std::string_view kJpegStart = "\xFF\xD8";
 constexpr std::string_view kJpegEnd = "\xFF\xD9";

@@ -41,7 +41,7 @@ std::function<void()> TakeLastEndStep(Run& a_run) {
 /// then on each thread's heap keeps the pictures that it ever held.
 void ReturnLargeBlocksWhenFreed() {
     constexpr int kLargeBlock = 256 << 10;
-    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);  // NOLINT(concurrency-mt-unsafe): before the run starts its threads
 }
 
 }  // namespace

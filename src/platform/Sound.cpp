@@ -33,7 +33,7 @@ void CloseContext(ALCcontext* a_pContext) {
 class Mixer {
 public:
     std::shared_ptr<Playback> Start(ByteView a_file, float a_fSeconds, bool a_bLoop) {
-        const std::shared_ptr<Playback> playback =
+        std::shared_ptr<Playback> playback =
             IsAudible() ? Playback::Streamed(a_file, a_bLoop) : Playback::Timed(a_fSeconds, a_bLoop);
         m_ltPlaybacks.push_back(playback);
         return playback;

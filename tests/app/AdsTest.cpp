@@ -18,6 +18,7 @@ std::string Entry(int a_nResult, int a_nNo, std::string_view a_strActivity) {
 
 std::vector<int> Numbers(const AdvertiseList& a_list) {
     std::vector<int> numbers;
+    numbers.reserve(a_list.ltAds.size());
     for (const FAdvertise& ad : a_list.ltAds) numbers.push_back(ad.No);
     return numbers;
 }

@@ -126,6 +126,7 @@ TEST_F(Scheduler, TakesJobsFromAnyThreadAndHandsResultsToTheMainOne) {
     HProcManager::Init();
     {
         std::vector<std::jthread> posters;
+        posters.reserve(kThreads);
         for (int i = 0; i < kThreads; ++i)
             posters.emplace_back([&] {
                 for (int job = 0; job < kJobsEach; ++job) HProcManager::RunInThread(work);

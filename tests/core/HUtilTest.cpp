@@ -42,7 +42,7 @@ TEST(HUtil, MeasuresTheEarth) {
 
 TEST(HUtil, ResizesKeepingTheShape) {
     const auto texture = [](Vec2 a_vtSize) {
-        return std::make_shared<Texture>(Picture::Blank(a_vtSize.x, a_vtSize.y));
+        return std::make_shared<Texture>(Picture::Blank(int(a_vtSize.x), int(a_vtSize.y)));
     };
     const struct {
         Vec2 size, limits, fitted;

@@ -57,6 +57,7 @@ std::string ServerTest::PlatformValues() const {
 
 std::string Describe(const HttpListener::Request& a_request) {
     std::vector<std::string> fields;
+    fields.reserve(a_request.ltFields.size());
     for (const FormField& field : a_request.ltFields)
         fields.push_back(field.strName + "=" + (field.strFileName ? *field.strFileName + ":" : "") + field.strValue);
     return fmt::format("{} {}", a_request.strPath, fmt::join(fields, "&"));

@@ -108,7 +108,7 @@ TEST_F(BundleTest, TheManifestKeepsItsOrderAndRefusesAMalformedLine) {
     EXPECT_EQ(manifest.HashOf("art"), m_second.strHash);
 
     for (const std::string& line : {m_first.strHash, " " + m_first.strHash, "art ../" + m_first.strHash.substr(3)})
-        EXPECT_FALSE(BundleManifest::Parse(text + "\n" + line)) << line;
+        EXPECT_FALSE(BundleManifest::Parse((text + '\n').append(line))) << line;
 }
 
 TEST_F(BundleTest, IsDownloadedOnceForEachVersionAndOnlyTheLatestIsKept) {

@@ -46,7 +46,7 @@ namespace {
 class SceneTest : public EngineTest {
 protected:
     static Ref<Witness> AddWitness() {
-        const Ref<Witness> witness = Scene::CreateNode("Witness")->AddComponent<Witness>();
+        Ref<Witness> witness = Scene::CreateNode("Witness")->AddComponent<Witness>();
         TakeTrace();
         return witness;
     }

@@ -63,7 +63,7 @@ void AppTest::SkipDays(int a_nDays) {
     if (m_app)
         Clock::Advance(a_nDays * kSecondsPerDay);
     else
-        *m_platformOptions.lStartTime += a_nDays * kSecondsPerDay;
+        *m_platformOptions.lStartTime += std::int64_t{a_nDays} * kSecondsPerDay;
 }
 
 void AppTest::StartAsGuest() {

@@ -73,7 +73,7 @@ protected:
     }
 
     static SpritePtr Sprite(std::string_view a_strName) {
-        const SpritePtr sprite = ResManager::shared().LoadSprite(a_strName, 0)->sprite;
+        SpritePtr sprite = ResManager::shared().LoadSprite(a_strName, 0)->sprite;
         EXPECT_TRUE(sprite) << a_strName;
         return sprite;
     }

@@ -43,7 +43,7 @@ protected:
             </HPopup>)",
                                               a_fPageHeight + 300, a_strTitle, height, a_strPage, height));
         const Ref<HPopup> popup = Template("pager").Instantiate<HPopup>();
-        const Ref<HPageView> pager = popup->GetNode().GetComponentInChildren<HPageView>();
+        Ref<HPageView> pager = popup->GetNode().GetComponentInChildren<HPageView>();
         pager->ltItemList = std::move(a_ltPages);
         pager->InitPageView(0);
         HSuperView::shared().PushPopup(popup);

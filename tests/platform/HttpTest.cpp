@@ -1,4 +1,5 @@
 #include <csignal>
+#include <stdexcept>
 #include <thread>
 
 #include <arpa/inet.h>
@@ -49,9 +50,10 @@ int FreePort() {
     const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
     socklen_t length = sizeof address;
-    bind(socket, reinterpret_cast<sockaddr*>(&address), length);
-    getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length);
+    const bool isBound = bind(socket, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
+                         getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length) == 0;
     close(socket);
+    if (!isBound) throw std::runtime_error("no free port");
     return ntohs(address.sin_port);
 }
 
@@ -179,6 +181,7 @@ TEST_F(Http, ManyTransfersRunAtOnceAndEachGetsItsOwnAnswer) {
     m_server.SetHandler([](const auto& a_request) { return RecordingListener::Reply{.strBody = a_request.strPath}; });
     m_server.Hold();
     std::vector<HttpTransfer> transfers;
+    transfers.reserve(kCount);
     for (int i = 0; i < kCount; ++i) transfers.push_back(HttpTransfer::Get(m_server.Address("/" + std::to_string(i))));
     m_server.WaitForRequests(kCount);
     m_server.Release();

@@ -29,7 +29,7 @@ TEST(Picture, ADamagedFileIsNoPictureOnAnyThread) {
     std::vector<Bytes> files = {{}, ToBytes("<html>Not found</html>")};
     for (const Bytes& whole : {picture.EncodePng(), picture.EncodeJpeg(90)})
         for (const std::size_t size : {std::size_t(10), whole.size() / 2, whole.size() - 20})
-            files.emplace_back(whole.begin(), whole.begin() + size);
+            files.emplace_back(whole.begin(), whole.begin() + std::ptrdiff_t(size));
     constexpr std::size_t kPngWidthOffset = 16;
     files.emplace_back(picture.EncodePng())[kPngWidthOffset] = 0x7F;
 

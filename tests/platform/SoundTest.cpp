@@ -131,7 +131,7 @@ TEST_F(Mix, AClipKnowsItsLengthAndADamagedOneIsRefusedOrEnds) {
         EXPECT_NEAR(AudioClip::Decode(whole)->Seconds(), 1.5f, 0.001f);
         for (const std::size_t size : {std::size_t(20), whole.size() / 2, whole.size() - 50}) {
             SoundChannel channel;
-            channel.Play(AudioClip::Decode({whole.begin(), whole.begin() + size}));
+            channel.Play(AudioClip::Decode({whole.begin(), whole.begin() + std::ptrdiff_t(size)}));
             Render(2);
             EXPECT_FALSE(channel.IsPlaying());
         }

@@ -83,7 +83,7 @@ TEST(StorySheet, TheCellScanStopsWhenNoFurtherPairOfTagsFits) {
     for (const auto& c : cases) {
         const StorySheet::Cells cells = StorySheet::ReadCells(c.row);
         for (std::size_t i = 0; i < cells.size(); ++i)
-            EXPECT_EQ(cells[i], i < c.cells.size() ? c.cells[i] : "") << c.row << " " << StorySheet::CellName(i);
+            EXPECT_EQ(cells[i], i < c.cells.size() ? c.cells[i] : "") << c.row << " " << StorySheet::CellName(int(i));
     }
     EXPECT_EQ(StorySheet::ReadCells("<AB>4</AB><B>9</B>")[27], "4");
 }

@@ -27,7 +27,7 @@ void EngineTest::Stop() {
 }
 
 Ref<Node> EngineTest::Show(std::string a_strXml) {
-    const Ref<Node> root = Template::Define("test", std::move(a_strXml)).Instantiate();
+    Ref<Node> root = Template::Define("test", std::move(a_strXml)).Instantiate();
     m_driver.Frames();
     return root;
 }

@@ -1,12 +1,12 @@
 // What the sanitizers would report from inside installed libraries.
 
 /// libsndfile leaks a decoder's settings when it refuses an Ogg file that ends within its headers.
-extern "C" const char* __lsan_default_suppressions() {
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier): the runtime's name
     return "leak:vorbis_info_init\n";
 }
 
 /// These libraries are not instrumented, so the sanitizer cannot see how they order their own threads.
-extern "C" const char* __tsan_default_suppressions() {
+extern "C" const char* __tsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier): the runtime's name
     return "called_from_lib:libcpp-httplib.so\n"
            "called_from_lib:libSDL2-2.0.so\n"
            "race:libpulsecommon\n";

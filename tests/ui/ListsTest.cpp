@@ -21,6 +21,7 @@ namespace {
 
 std::vector<ListData> Numbers(int a_nCount) {
     std::vector<ListData> numbers;
+    numbers.reserve(a_nCount);
     for (int i = 0; i < a_nCount; ++i) numbers.emplace_back(std::make_shared<int>(i));
     return numbers;
 }

@@ -52,6 +52,7 @@ std::vector<Drawing> SplitLayers(const fs::path& a_file, const std::string& a_st
     }
 
     std::vector<Drawing> drawings;
+    drawings.reserve(animations.size());
     for (auto& [animation, frames] : animations) drawings.push_back({a_file, true, std::move(frames)});
     return drawings;
 }

@@ -84,7 +84,7 @@ public:
         std::string listing;
         for (const auto& [name, bytes] : a_files) listing += name + HashOf(bytes);
         const std::string folder = "files/" + VersionOf(AsBytes(listing));
-        for (const auto& [name, bytes] : a_files) Add(folder + "/" + name, bytes);
+        for (const auto& [name, bytes] : a_files) Add((folder + '/').append(name), bytes);
         return AddressOf(folder);
     }
 

@@ -75,8 +75,8 @@ struct Box {
         for (int y = 0; y < a_picture.nHeight; ++y) {
             const std::uint8_t* opacity = a_picture.At(0, y) + kOpacityByte;
             int left = 0, right = a_picture.nWidth;
-            while (left < right && opacity[left * Picture::kBytesPerPixel] == 0) ++left;
-            while (left < right && opacity[(right - 1) * Picture::kBytesPerPixel] == 0) --right;
+            while (left < right && opacity[std::ptrdiff_t{left} * Picture::kBytesPerPixel] == 0) ++left;
+            while (left < right && opacity[std::ptrdiff_t{right - 1} * Picture::kBytesPerPixel] == 0) --right;
             if (left < right)
                 *this = {std::min(nLeft, left), std::min(nTop, y), std::max(nRight, right), std::max(nBottom, y + 1)};
         }
@@ -107,6 +107,7 @@ Pictures CropFrames(const Drawing& a_drawing, const std::vector<Bytes>& a_ltFile
 
 Pictures Render(const Drawing& a_drawing) {
     std::vector<Bytes> files;
+    files.reserve(a_drawing.ltFrames.size());
     for (const auto& frame : a_drawing.ltFrames)
         files.push_back(RunProgram(a_drawing.source, {"rsvg-convert"}, frame.strSvg));
     if (a_drawing.bIsLayer) return CropFrames(a_drawing, files);

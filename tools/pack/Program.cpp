@@ -1,6 +1,6 @@
 #include "pack/Program.h"
 
-#include <cstring>
+#include <system_error>
 
 #include <spawn.h>
 #include <sys/mman.h>
@@ -40,6 +40,7 @@ private:
 
 Bytes RunProgram(const Place& a_place, std::vector<std::string> a_ltArguments, std::string_view a_strInput) {
     std::vector<char*> arguments;
+    arguments.reserve(a_ltArguments.size() + 1);
     for (std::string& argument : a_ltArguments) arguments.push_back(argument.data());
     arguments.push_back(nullptr);
 
@@ -52,7 +53,8 @@ Bytes RunProgram(const Place& a_place, std::vector<std::string> a_ltArguments, s
     pid_t child = 0;
     const int error = posix_spawnp(&child, arguments.front(), &actions, nullptr, arguments.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (error != 0) Fail(a_place, "{} cannot be started: {}", a_ltArguments.front(), std::strerror(error));
+    if (error != 0)
+        Fail(a_place, "{} cannot be started: {}", a_ltArguments.front(), std::generic_category().message(error));
 
     int status = 0;
     if (TEMP_FAILURE_RETRY(waitpid(child, &status, 0)) != child || status != 0)

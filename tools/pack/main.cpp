@@ -1,5 +1,6 @@
+#include <cstdio>
+
 #include <CLI/CLI.hpp>
-#include <fmt/core.h>
 
 #include "pack/Packer.h"
 
@@ -16,19 +17,19 @@ std::filesystem::path DefaultCacheFolder() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    seoga::PackOptions options{.cacheFolder = DefaultCacheFolder()};
-    CLI::App command("Turns the sources of Seoga's content into what a content server publishes.");
-    command.add_option("SOURCE_DIR", options.sourceFolder)->required();
-    command.add_option("OUT_DIR", options.outFolder)->required();
-    command.add_option("--config", options.configFile, "The app's configuration")->capture_default_str();
-    command.add_option("--cache", options.cacheFolder, "Where rendered pictures are kept")->capture_default_str();
-    CLI11_PARSE(command, argc, argv);
-
     try {
+        seoga::PackOptions options{.cacheFolder = DefaultCacheFolder()};
+        CLI::App command("Turns the sources of Seoga's content into what a content server publishes.");
+        command.add_option("SOURCE_DIR", options.sourceFolder)->required();
+        command.add_option("OUT_DIR", options.outFolder)->required();
+        command.add_option("--config", options.configFile, "The app's configuration")->capture_default_str();
+        command.add_option("--cache", options.cacheFolder, "Where rendered pictures are kept")->capture_default_str();
+        CLI11_PARSE(command, argc, argv);
+
         seoga::PackContent(options);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
+        std::fprintf(stderr, "%s\n", error.what());
         return EXIT_FAILURE;
     }
 }

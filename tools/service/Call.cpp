@@ -55,7 +55,7 @@ std::string Today() {
 }
 
 std::string Moment(int a_nDaysFromNow) {
-    constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
+    constexpr std::int64_t kSecondsPerDay = std::int64_t{24} * 60 * 60;
     return DateTime::FromUnixTime(Clock::UnixTime() + a_nDaysFromNow * kSecondsPerDay).Format("yyyy-MM-dd HH:mm:ss");
 }
 

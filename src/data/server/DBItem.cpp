@@ -39,6 +39,7 @@ std::string DBItem::GetNotReportedLaunchData() const {
         "from AppLaunchLog where Reported = 0 group by Day order by max(AppLaunchLogNo) desc;");
 
     std::vector<std::string> entries;
+    entries.reserve(days.size());
     for (const DataRow& day : days)
         entries.push_back(fmt::format("{}`{}`{}", day.Text("Day"), day.Int("Launches"), day.Int("HasFirst")));
     return fmt::to_string(fmt::join(entries, ","));

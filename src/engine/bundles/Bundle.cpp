@@ -109,7 +109,7 @@ SpritePtr Bundle::LoadSprite(std::string_view a_strName) {
     TexturePtr texture = asset->pTexture.lock();
     if (!texture) texture = Texture::Decode(m_pArchive->Read(*asset->nPicture).value_or(Bytes()));
     if (!texture) WarnDamaged(a_strName);
-    const SpritePtr sprite = Sprite::Create(texture);
+    SpritePtr sprite = Sprite::Create(texture);
     asset->pTexture = texture;
     asset->pSprite = sprite;
     return sprite;
@@ -121,8 +121,7 @@ AudioClipPtr Bundle::LoadAudioClip(std::string_view a_strName) {
     const std::scoped_lock lock(asset->mutex);
     if (AudioClipPtr inUse = asset->pClip.lock()) return inUse;
 
-    const AudioClipPtr clip =
-        AudioClip::Decode(m_pArchive->Read(*asset->nSound).value_or(Bytes()), std::string(a_strName));
+    AudioClipPtr clip = AudioClip::Decode(m_pArchive->Read(*asset->nSound).value_or(Bytes()), std::string(a_strName));
     if (!clip) WarnDamaged(a_strName);
     asset->pClip = clip;
     return clip;

@@ -38,7 +38,7 @@ BundlePtr CheckAndStore(const std::string& a_strURL, const std::string& a_strHas
     // On a full disk the bundle still serves this run.
     if (!Files::Write(file, a_download)) return Bundle::FromBytes(std::move(a_download));
 
-    const BundlePtr bundle = Bundle::Open(file);
+    BundlePtr bundle = Bundle::Open(file);
     if (bundle) {
         DropFiles([&](const fs::path& a_other) { return a_other.stem() == file.stem() && a_other != file; });
     } else {

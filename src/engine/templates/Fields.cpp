@@ -201,6 +201,7 @@ void ReadField(const FieldSource& a_source, Template& a_template) {
 
 std::vector<ElementReader> ElementReader::Children() const {
     std::vector<ElementReader> children;
+    children.reserve(m_element.ltChildren.size());
     for (const Element& child : m_element.ltChildren) children.emplace_back(child, m_owner, m_root);
     return children;
 }

@@ -179,7 +179,7 @@ std::vector<Template> Template::All() {
 }
 
 Ref<Node> Template::Instantiate(Node* a_pParent) const {
-    const Ref<Node> root = (a_pParent ? *a_pParent : Scene::Root()).CreateChild("", false);
+    Ref<Node> root = (a_pParent ? *a_pParent : Scene::Root()).CreateChild("", false);
     bool active = false;
     try {
         active = Builder(*root).Build(*PerRun<TemplateLibrary>().Expanded(m_strPath));

@@ -87,7 +87,7 @@ void UIDate::SetHero(int a_num) {
     SetShown(WearBtn, owned && !worn);
     SetShown(UnWearBtn, owned && worn);
 
-    for (int date = 0; date < std::min<int>(kDateCount, std::ssize(DateBtns)); ++date)
+    for (int date = 0; date < std::min<std::ptrdiff_t>(kDateCount, std::ssize(DateBtns)); ++date)
         SetUnlocked(DateBtns[date], IsDateOpen(user, a_num, date));
 }
 
@@ -140,7 +140,7 @@ void UIDate::OnPlusBtn() {
 
 void UIDate::PreviewItem() {
     ResManager& res = ResManager::shared();
-    for (int k = 0; k < std::min<int>(2, std::ssize(Previews)); ++k) {
+    for (int k = 0; k < std::min<std::ptrdiff_t>(2, std::ssize(Previews)); ++k) {
         SpriteRenderer& preview = *Previews[k];
         Node& node = preview.GetNode();
         originalItem[k] = preview.GetSprite();
@@ -153,7 +153,7 @@ void UIDate::PreviewItem() {
 }
 
 void UIDate::UnPreviewItem() {
-    for (int k = 0; k < std::min<int>(2, std::ssize(Previews)); ++k) {
+    for (int k = 0; k < std::min<std::ptrdiff_t>(2, std::ssize(Previews)); ++k) {
         Previews[k]->SetSprite(originalItem[k]);
         Previews[k]->GetNode().SetLocalPosition(originalPosition[k]);
     }

@@ -80,7 +80,7 @@ void UIHero::OnViewCreate() {
 }
 
 void UIHero::SetHero(int a_num) {
-    if (a_num < 0 || a_num >= std::min<int>(kHeroCount, std::ssize(SelectBtns))) return;
+    if (a_num < 0 || a_num >= std::min<std::ptrdiff_t>(kHeroCount, std::ssize(SelectBtns))) return;
     SoundManager::current->PlayTouchVoice(a_num);
     n_selectHero = a_num;
 

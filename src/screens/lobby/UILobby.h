@@ -65,7 +65,6 @@ private:
     void OnStart() override;
     void OnUpdate() override;
     void OnEnter();
-    void ShowOffer(const ItemShopItem* a_pRecord);
     void DrawHeroine();
 
     AppData* m_appData = nullptr;

@@ -19,7 +19,6 @@
 namespace seoga {
 namespace {
 
-constexpr int kFreeTab = 0;
 constexpr int kEventTab = 1;
 constexpr int kNormalLook = 0;
 constexpr int kSelectedLook = 1;

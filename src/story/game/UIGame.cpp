@@ -227,7 +227,7 @@ void UIGame::SetSideStoryTitle() {
 
 void UIGame::SetTitleTexts() {
     const Catalogue& catalogue = ResManager::shared();
-    const int heroCount = std::ssize(catalogue.HeroInfoItems()) - kHeroesWithoutTheLast;
+    const int heroCount = int(catalogue.HeroInfoItems().size()) - kHeroesWithoutTheLast;
     const int hero = CurrentScene() == StoryManager::kPrologue && heroCount >= 1 ? Random::Int(1, heroCount + 1)
                                                                                  : m_play.gameData->nHeroIndex;
     const std::shared_ptr<EpisodeTextItem> text =

@@ -151,7 +151,7 @@ Ref<Node> UIGame::PlayEffect(const Template& a_effect, float a_scale, Vec2 a_pos
         clock = effect;
         effect = {};
     }
-    const Ref<Node> instance = effect ? effect : clock;
+    Ref<Node> instance = effect ? effect : clock;
     instance->SetLocalPosition(a_position);
     instance->SetLocalScale(a_scale);
     return instance;
@@ -215,7 +215,7 @@ void UIGame::ShowScrapBoard() {
 
 void UIGame::AnimateScrapBoard() {
     Node* board = m_scrapBoard.GetIfAlive();
-    const int count = std::ssize(scraps);
+    const std::ptrdiff_t count = std::ssize(scraps);
     if (!board || count > StoryCommand::kScrapsPerBoard) return;
     if (const Ref<Animator> animator = board->GetComponent<Animator>())
         animator->Play("ScrapAnim" + std::to_string(count));

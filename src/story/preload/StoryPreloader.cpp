@@ -58,8 +58,7 @@ struct StoryPreloader::Shared {
 };
 
 StoryPreloader::StoryPreloader(const StoryScene& a_scene, Wardrobe a_wardrobe, int a_nPreloadLineCount)
-    : m_shared(
-          std::make_shared<Shared>(a_scene, std::move(a_wardrobe), a_nPreloadLineCount, a_scene.LastLineBeforeGap())) {}
+    : m_shared(std::make_shared<Shared>(a_scene, a_wardrobe, a_nPreloadLineCount, a_scene.LastLineBeforeGap())) {}
 
 void StoryPreloader::PreLoadEntire() {
     HProcManager::RunInThread([shared = m_shared] { shared->OnPreLoadEntireOnThread(); }, 0, 0, kTag,

@@ -15,7 +15,7 @@ protected:
 
     /// Null when it is refused.
     LoadSpriteItemPtr Load(const std::string& a_strName, int a_nUseLine, CallbackFuncSprite a_cb = nullptr) {
-        const LoadSpriteItemPtr item = m_cache.Prepare(a_strName, a_nUseLine, {std::move(a_cb)}).item;
+        LoadSpriteItemPtr item = m_cache.Prepare(a_strName, a_nUseLine, {std::move(a_cb)}).item;
         if (!item) return nullptr;
         if (!item->IsLoaded()) {
             item->SetSprite(Sprite::Create(std::make_shared<Texture>(Picture::Blank(1, 1))));
@@ -38,7 +38,7 @@ protected:
 
     static void Ignore(const LoadSpriteItem&, const LoadSpriteItemCallback&) {}
 
-    std::int64_t m_lBudget = 4 * kEntrySize;
+    std::int64_t m_lBudget = std::int64_t{4} * kEntrySize;
     ResCache<LoadSpriteItem> m_cache{[this] { return m_lBudget; }};
 };
 

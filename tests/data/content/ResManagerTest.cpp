@@ -124,7 +124,7 @@ TEST_F(ResManagerTest, WorkersPrepareWhileTheMainThreadTrims) {
     SetBudgets(kBudget, 1);
     m_driver.bWaitsForWork = false;
     // Up when a request is accepted, and down when it is answered.
-    std::vector<std::atomic<int>> open(kWorkerCount * kRequestCount);
+    std::vector<std::atomic<int>> open(std::size_t{kWorkerCount} * kRequestCount);
     std::atomic<int> line = 1, workersDone = 0, accepted = 0;
     int answered = 0;
 
