@@ -271,6 +271,18 @@ TEST_F(DamagedContent, BundlesPicturesAndSoundsDecodeOrGiveNothing) {
         130, 3000);
 }
 
+TEST_F(DamagedContent, APngChunkLongerThanItsFileIsNoPicture) {
+    // Once found by the rounds above: the decoder went on skipping such a chunk and never returned.
+    Bytes file;
+    for (auto& [name, bytes] : ZipEntries(ReadWhole(BundleFile("novel-pictures"))))
+        if (name == "novel_skin_next.png") file = std::move(bytes);
+    constexpr std::size_t kSecondChunkLength = 33;
+    ASSERT_GT(file.size(), kSecondChunkLength);
+    file[kSecondChunkLength] = 0x12;
+    const RoundWatch watch("a PNG chunk longer than its file", kLoaderSeconds);
+    EXPECT_FALSE(Picture::Decode(file));
+}
+
 /// The whole app on damaged content, answers or save, from a data folder of its own for each round.
 class DamagedStart : public AppTest {
 protected:
