@@ -90,17 +90,42 @@ public:
 
 private:
     int Load() {
-        sqlite3* database = nullptr;
-        int result = sqlite3_open(m_strPath.c_str(), &database);
-        m_pDatabase.reset(database);
-        if (result == SQLITE_OK) result = sqlite3_exec(database, kSetUp, nullptr, nullptr, nullptr);
+        int result = Open(m_strPath, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        if (result == SQLITE_OK) result = sqlite3_exec(m_pDatabase.get(), kSetUp, nullptr, nullptr, nullptr);
+        // A store that cannot be written (a read-only or full folder) is still read, so that the run knows what was
+        // stored. Its log cannot be opened then, so the file is read as it stands. Changes hold for the run and are
+        // tried again with each write.
+        const int primary = result & 0xFF;
+        if (primary != SQLITE_OK && primary != SQLITE_CORRUPT && primary != SQLITE_NOTADB && Files::Exists(m_strPath)) {
+            Log::Warning("The preferences cannot be written: {}", sqlite3_errmsg(m_pDatabase.get()));
+            result = Open(AsItStands(m_strPath), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+        }
         if (result != SQLITE_OK) return result;
 
         const Statement rows = Prepare("SELECT key, value FROM preference");
-        if (!rows) return sqlite3_errcode(database);
+        if (!rows) return sqlite3_errcode(m_pDatabase.get());
         while ((result = sqlite3_step(rows.get())) == SQLITE_ROW)
             m_values[ColumnText(rows.get(), 0)] = ColumnValue(rows.get(), 1);
         return result == SQLITE_DONE ? SQLITE_OK : result;
+    }
+
+    int Open(const std::string& a_strName, int a_nFlags) {
+        sqlite3* database = nullptr;
+        const int result = sqlite3_open_v2(a_strName.c_str(), &database, a_nFlags, nullptr);
+        m_pDatabase.reset(database);
+        return result;
+    }
+
+    /// The file as a URI that opens it without its log, for a folder in which nothing can be written.
+    static std::string AsItStands(std::string_view a_strPath) {
+        std::string uri = "file:";
+        for (const char letter : a_strPath) {
+            if (letter == '%' || letter == '?' || letter == '#')
+                uri += fmt::format("%{:02X}", static_cast<unsigned char>(letter));
+            else
+                uri += letter;
+        }
+        return uri + "?immutable=1";
     }
 
     void SetAside() {
