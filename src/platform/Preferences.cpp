@@ -128,6 +128,7 @@ private:
     }
 
     int Open(const std::string& a_strName, int a_nFlags) {
+        m_pDatabase.reset();
         sqlite3* database = nullptr;
         const int result = sqlite3_open_v2(a_strName.c_str(), &database, a_nFlags, nullptr);
         m_pDatabase.reset(database);
