@@ -1,12 +1,12 @@
 // Damaged content, damaged answers and a damaged save, each through the loader that the app uses for it, and a share
 // of them through a whole start of the app. Nothing may crash, hang or wake a sanitizer, and what was stored beside
 // the damage stays as it was. SEOGA_FAULT_SEED replays a failure; SEOGA_LONG_FAULTS runs the long form.
-#include <fmt/format.h>
-#include <nlohmann/json.hpp>
-
 #include <functional>
 #include <mutex>
 #include <set>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "core/HUtil.h"
 #include "data/DataManager.h"
@@ -19,6 +19,7 @@
 #include "engine/bundles/BundleManifest.h"
 #include "faults/Damage.h"
 #include "faults/Rounds.h"
+#include "faults/Towards.h"
 #include "journeys/AppTest.h"
 #include "novel/tables/TqLineTable.h"
 #include "novel/tables/TqResourceTable.h"
@@ -59,8 +60,8 @@ fs::path PublishedFile(std::string_view a_strSetting) {
 }
 
 std::string CipherKey(std::string_view a_strSetting) {
-    return Config::GetString("CIPHER_KEY_FIRST") + PublishedSettings().at(std::string(a_strSetting)).get<std::string>() +
-           Config::GetString("CIPHER_KEY_LAST");
+    return Config::GetString("CIPHER_KEY_FIRST") +
+           PublishedSettings().at(std::string(a_strSetting)).get<std::string>() + Config::GetString("CIPHER_KEY_LAST");
 }
 
 fs::path BundleFile(std::string_view a_strName) {
@@ -172,13 +173,17 @@ TEST_F(DamagedContent, CatalogueAndPositionsEndInAResultOrARefusal) {
             // A file that is no such database is refused so; the catalogue counts it as one without rows.
         }
     };
-    Run({{"catalogue", {{"records", ToBytes(records)}}, [&](auto&, const Bytes& a_damaged) { parse(AsText(a_damaged)); }},
-         {"enciphered catalogue", {{"records", ReadWhole(PublishedFile("RES_INFO_URL"))}},
+    Run({{"catalogue",
+          {{"records", ToBytes(records)}},
+          [&](auto&, const Bytes& a_damaged) { parse(AsText(a_damaged)); }},
+         {"enciphered catalogue",
+          {{"records", ReadWhole(PublishedFile("RES_INFO_URL"))}},
           [&](auto&, const Bytes& a_damaged) {
               if (const auto text = HUtil::DecryptBytes(a_damaged, recordsKey)) parse(AsText(*text));
           }},
          {"position database", {{"positions", *database}}, [&](auto&, const Bytes& a_damaged) { open(a_damaged); }},
-         {"enciphered positions", {{"positions", positions}},
+         {"enciphered positions",
+          {{"positions", positions}},
           [&](auto&, const Bytes& a_damaged) {
               if (const auto bytes = HUtil::DecryptBytes(a_damaged, positionsKey)) open(*bytes);
           }}},
@@ -230,7 +235,8 @@ TEST_F(DamagedContent, SheetsTablesTheManifestAndTheSaveParseToWhatTheyHold) {
                   for (const auto& entry : manifest->ltBundles) EXPECT_TRUE(BundleManifest::IsHash(entry.strHash));
               }
           }},
-         {"stored save", {{"slot", ToBytes(good.ToDataString())}},
+         {"stored save",
+          {{"slot", ToBytes(good.ToDataString())}},
           [](auto&, const Bytes& a_damaged) {
               SaveDataItem slot;
               slot.FromDataString(AsText(a_damaged));
@@ -258,16 +264,17 @@ TEST_F(DamagedContent, BundlesPicturesAndSoundsDecodeOrGiveNothing) {
     ASSERT_FALSE(sounds.empty());
 
     Run({{"bundle", bundles,
-          [&](const std::string& a_strFile, const Bytes& a_damaged) { LoadBundle(a_damaged, names[a_strFile], m_pick); }},
+          [&](const std::string& a_strFile, const Bytes& a_damaged) {
+              LoadBundle(a_damaged, names[a_strFile], m_pick);
+          }},
          {"picture", pictures,
           [](auto&, const Bytes& a_damaged) {
               if (const auto picture = Picture::Decode(a_damaged)) {
                   EXPECT_GT(picture->nWidth * picture->nHeight, 0);
               }
           }},
-         {"sound", sounds, [](const std::string& a_strFile, const Bytes& a_damaged) {
-              (void)AudioClip::Decode(a_damaged, a_strFile);
-          }}},
+         {"sound", sounds,
+          [](const std::string& a_strFile, const Bytes& a_damaged) { (void)AudioClip::Decode(a_damaged, a_strFile); }}},
         130, 3000);
 }
 
@@ -300,25 +307,8 @@ protected:
         m_options.strServer = m_pService->Address();
     }
 
-    /// Goes towards the main screen as a person would, through the login and any alert, until it is there, the app
-    /// has quit or the time is up. True on the main screen.
     bool GoAsFarAsItGoes() {
-        constexpr int kSteps = 240;
-        for (int step = 0; step < kSteps && !HasQuit(); ++step) {
-            try {
-                m_driver.Wait(0.5f);
-                if (m_driver.IsOnTop("UIMain") && Application::PopupNames().empty()) return true;
-                if (m_driver.IsOnTop("UIPopupAlert") && m_driver.CanTap("확인"))
-                    m_driver.Tap("확인");
-                else if (m_driver.CanTap("OnBtnLoginGuest"))
-                    m_driver.Tap("OnBtnLoginGuest");
-                else if (!Application::PopupNames().empty())
-                    m_driver.Back();
-            } catch (const DriveError&) {
-                // Something covered the control between the look and the tap; the next step looks again.
-            }
-        }
-        return false;
+        return GoTowardsMain(m_driver, [this] { return HasQuit(); });
     }
 
     /// The stored slot, read between two runs.

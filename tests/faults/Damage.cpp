@@ -1,8 +1,5 @@
 #include "faults/Damage.h"
 
-#include <unistd.h>
-#include <zip.h>
-
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -15,6 +12,9 @@
 #include <optional>
 #include <stdexcept>
 #include <thread>
+
+#include <unistd.h>
+#include <zip.h>
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_UNDEFINED__)
 #include <sanitizer/common_interface_defs.h>
@@ -41,7 +41,8 @@ const T& OneOf(Random& a_random, const std::array<T, N>& a_choices) {
 
 void FlipBytes(Bytes& a_file, Random& a_random) {
     if (a_file.empty()) return;
-    for (std::size_t n = 1 + Below(a_random, 16); n > 0; --n) a_file[Below(a_random, a_file.size())] = AnyByte(a_random);
+    for (std::size_t n = 1 + Below(a_random, 16); n > 0; --n)
+        a_file[Below(a_random, a_file.size())] = AnyByte(a_random);
 }
 
 void Replace(Bytes& a_file, std::size_t a_nAt, std::size_t a_nLength, std::string_view a_strWith) {
@@ -115,8 +116,8 @@ std::vector<std::size_t> FindAll(const Bytes& a_file, std::string_view a_strMark
 }
 
 std::uint32_t OddNumber(Random& a_random, std::size_t a_nFileSize) {
-    const std::array<std::uint32_t, 6> choices = {0, 1, 0xFFFFFFFF, 0x7FFFFFFF, static_cast<std::uint32_t>(a_nFileSize),
-                                                  static_cast<std::uint32_t>(a_random())};
+    const std::array<std::uint32_t, 6> choices = {
+        0, 1, 0xFFFFFFFF, 0x7FFFFFFF, static_cast<std::uint32_t>(a_nFileSize), static_cast<std::uint32_t>(a_random())};
     return OneOf(a_random, choices);
 }
 
@@ -160,18 +161,18 @@ bool DamageChunk(Bytes& a_file, Random& a_random) {
         const std::size_t chunk = chunks[Below(a_random, chunks.size())];
         const std::uint32_t length = BigEndian(a_file, chunk);
         switch (Below(a_random, 4)) {
-        case 0: {
-            const std::uint32_t odd = OddNumber(a_random, a_file.size());
-            for (std::size_t i = 0; i < 4; ++i) a_file[chunk + i] = static_cast<std::uint8_t>(odd >> (24 - 8 * i));
-            break;
-        }
-        case 1: a_file[chunk + 4 + Below(a_random, 4)] = AnyByte(a_random); break;
-        case 2:
-            if (length > 0 && chunk + 8 + length <= a_file.size())
-                a_file[chunk + 8 + Below(a_random, length)] ^= static_cast<std::uint8_t>(1 + Below(a_random, 255));
-            break;
-        default:
-            if (chunk + 8 + length + 4 <= a_file.size()) a_file[chunk + 8 + length] ^= 0xFF;
+            case 0: {
+                const std::uint32_t odd = OddNumber(a_random, a_file.size());
+                for (std::size_t i = 0; i < 4; ++i) a_file[chunk + i] = static_cast<std::uint8_t>(odd >> (24 - 8 * i));
+                break;
+            }
+            case 1: a_file[chunk + 4 + Below(a_random, 4)] = AnyByte(a_random); break;
+            case 2:
+                if (length > 0 && chunk + 8 + length <= a_file.size())
+                    a_file[chunk + 8 + Below(a_random, length)] ^= static_cast<std::uint8_t>(1 + Below(a_random, 255));
+                break;
+            default:
+                if (chunk + 8 + length + 4 <= a_file.size()) a_file[chunk + 8 + length] ^= 0xFF;
         }
         return true;
     }
@@ -243,7 +244,7 @@ void StartWatching() {
 
 std::string_view NameOf(DamageKind a_kind) {
     static constexpr std::array<std::string_view, static_cast<int>(DamageKind::Count)> kNames = {
-        "flipped bits", "flipped bytes", "cut short",  "bytes inserted", "bytes removed",       "fields swapped",
+        "flipped bits", "flipped bytes", "cut short",  "bytes inserted", "bytes removed",         "fields swapped",
         "emptied",      "huge number",   "wrong type", "broken UTF-8",   "zip directory damaged", "chunk damaged"};
     return kNames[static_cast<std::size_t>(a_kind)];
 }
@@ -252,62 +253,63 @@ Bytes Damage(ByteView a_file, DamageKind a_kind, Random& a_random) {
     Bytes file(a_file.begin(), a_file.end());
     static constexpr std::array<std::string_view, 9> kHuge = {
         "2147483648", "-2147483649", "99999999999999999999999", "-1", "-0", "0", "4294967295", "1e309", "-99999"};
-    static constexpr std::array<std::string_view, 8> kWrongTypes = {"abc", "", "[]", "{}", "null", "true", "\"\"", "1.5.5"};
-    static constexpr std::array<std::string_view, 6> kBadUtf8 = {"\xC3",         "\xFF\xFE", "\xED\xA0\x80",
+    static constexpr std::array<std::string_view, 8> kWrongTypes = {"abc",  "",     "[]",   "{}",
+                                                                    "null", "true", "\"\"", "1.5.5"};
+    static constexpr std::array<std::string_view, 6> kBadUtf8 = {"\xC3",     "\xFF\xFE", "\xED\xA0\x80",
                                                                  "\xE2\x82", "\xC0\xAF", "\xF4\x90\x80\x80"};
     switch (a_kind) {
-    case DamageKind::FlipBits:
-        if (!file.empty())
-            for (std::size_t n = 1 + Below(a_random, 8); n > 0; --n)
-                file[Below(a_random, file.size())] ^= static_cast<std::uint8_t>(1 << Below(a_random, 8));
-        break;
-    case DamageKind::FlipBytes: FlipBytes(file, a_random); break;
-    case DamageKind::CutShort: file.resize(Below(a_random, file.size())); break;
-    case DamageKind::InsertBytes: {
-        Bytes inserted(1 + Below(a_random, 64));
-        for (std::uint8_t& byte : inserted) byte = AnyByte(a_random);
-        file.insert(file.begin() + static_cast<std::ptrdiff_t>(Below(a_random, file.size() + 1)), inserted.begin(),
-                    inserted.end());
-        break;
-    }
-    case DamageKind::RemoveBytes: {
-        const std::size_t at = Below(a_random, file.size());
-        const std::size_t length = std::min(file.size() - at, 1 + Below(a_random, 64));
-        Replace(file, at, length, "");
-        break;
-    }
-    case DamageKind::SwapFields:
-        if (!SwapFields(file, a_random)) FlipBytes(file, a_random);
-        break;
-    case DamageKind::Empty: file.clear(); break;
-    case DamageKind::HugeNumber:
-        if (!ReplaceNumber(file, a_random, kHuge)) FlipBytes(file, a_random);
-        break;
-    case DamageKind::WrongType:
-        if (!ReplaceNumber(file, a_random, kWrongTypes)) FlipBytes(file, a_random);
-        break;
-    case DamageKind::BrokenUtf8: {
-        // Either a stray sequence, or a character of several bytes cut in its middle.
-        const std::size_t at = Below(a_random, file.size() + 1);
-        const auto lead = std::find_if(file.begin() + static_cast<std::ptrdiff_t>(at), file.end(),
-                                       [](std::uint8_t a_byte) { return a_byte >= 0xC0; });
-        if (lead != file.end() && Below(a_random, 2) == 0)
-            file.erase(lead + 1);
-        else
-            Replace(file, at, 0, OneOf(a_random, kBadUtf8));
-        break;
-    }
-    case DamageKind::WrongMagic:
-        for (std::size_t i = 0; i < std::min<std::size_t>(file.size(), 4); ++i) file[i] = AnyByte(a_random);
-        if (file.empty()) file = ToBytes("MZ\x90");
-        break;
-    case DamageKind::ZipDirectory:
-        if (!DamageZipDirectory(file, a_random)) FlipBytes(file, a_random);
-        break;
-    case DamageKind::Chunk:
-        if (!DamageChunk(file, a_random)) FlipBytes(file, a_random);
-        break;
-    case DamageKind::Count: break;
+        case DamageKind::FlipBits:
+            if (!file.empty())
+                for (std::size_t n = 1 + Below(a_random, 8); n > 0; --n)
+                    file[Below(a_random, file.size())] ^= static_cast<std::uint8_t>(1 << Below(a_random, 8));
+            break;
+        case DamageKind::FlipBytes: FlipBytes(file, a_random); break;
+        case DamageKind::CutShort: file.resize(Below(a_random, file.size())); break;
+        case DamageKind::InsertBytes: {
+            Bytes inserted(1 + Below(a_random, 64));
+            for (std::uint8_t& byte : inserted) byte = AnyByte(a_random);
+            file.insert(file.begin() + static_cast<std::ptrdiff_t>(Below(a_random, file.size() + 1)), inserted.begin(),
+                        inserted.end());
+            break;
+        }
+        case DamageKind::RemoveBytes: {
+            const std::size_t at = Below(a_random, file.size());
+            const std::size_t length = std::min(file.size() - at, 1 + Below(a_random, 64));
+            Replace(file, at, length, "");
+            break;
+        }
+        case DamageKind::SwapFields:
+            if (!SwapFields(file, a_random)) FlipBytes(file, a_random);
+            break;
+        case DamageKind::Empty: file.clear(); break;
+        case DamageKind::HugeNumber:
+            if (!ReplaceNumber(file, a_random, kHuge)) FlipBytes(file, a_random);
+            break;
+        case DamageKind::WrongType:
+            if (!ReplaceNumber(file, a_random, kWrongTypes)) FlipBytes(file, a_random);
+            break;
+        case DamageKind::BrokenUtf8: {
+            // Either a stray sequence, or a character of several bytes cut in its middle.
+            const std::size_t at = Below(a_random, file.size() + 1);
+            const auto lead = std::find_if(file.begin() + static_cast<std::ptrdiff_t>(at), file.end(),
+                                           [](std::uint8_t a_byte) { return a_byte >= 0xC0; });
+            if (lead != file.end() && Below(a_random, 2) == 0)
+                file.erase(lead + 1);
+            else
+                Replace(file, at, 0, OneOf(a_random, kBadUtf8));
+            break;
+        }
+        case DamageKind::WrongMagic:
+            for (std::size_t i = 0; i < std::min<std::size_t>(file.size(), 4); ++i) file[i] = AnyByte(a_random);
+            if (file.empty()) file = ToBytes("MZ\x90");
+            break;
+        case DamageKind::ZipDirectory:
+            if (!DamageZipDirectory(file, a_random)) FlipBytes(file, a_random);
+            break;
+        case DamageKind::Chunk:
+            if (!DamageChunk(file, a_random)) FlipBytes(file, a_random);
+            break;
+        case DamageKind::Count: break;
     }
     return file;
 }
@@ -337,9 +339,8 @@ std::vector<std::pair<std::string, Bytes>> ZipEntries(ByteView a_zip) {
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* source = zip_source_buffer_create(a_zip.data(), a_zip.size(), 0, &error);
-    const std::unique_ptr<zip_t, decltype(&zip_discard)> archive(source ? zip_open_from_source(source, ZIP_RDONLY, &error)
-                                                                        : nullptr,
-                                                                 zip_discard);
+    const std::unique_ptr<zip_t, decltype(&zip_discard)> archive(
+        source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr, zip_discard);
     if (!archive) {
         if (source) zip_source_free(source);
         zip_error_fini(&error);
