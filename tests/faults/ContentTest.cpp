@@ -415,7 +415,13 @@ TEST_F(DamagedStart, ADamagedAnswerLeavesTheBalanceAndTheStoredSaveAsTheyWere) {
         Stop();
         m_pService->SetFilter(nullptr);
 
-        RestartToMain();
+        try {
+            RestartToMain();
+        } catch (const DriveError& failure) {
+            ADD_FAILURE() << "with good answers again, the user comes back to the main screen: " << failure.what();
+            Stop();
+            continue;
+        }
         const AppData& data = GetAppData();
         EXPECT_EQ(data.user.nUserNo, kUserNo);
         EXPECT_EQ(data.user.nUserGold, before.nGold);
