@@ -293,7 +293,7 @@ Bytes Damage(ByteView a_file, DamageKind a_kind, Random& a_random) {
             const std::size_t at = Below(a_random, file.size() + 1);
             const auto lead = std::find_if(file.begin() + static_cast<std::ptrdiff_t>(at), file.end(),
                                            [](std::uint8_t a_byte) { return a_byte >= 0xC0; });
-            if (lead != file.end() && Below(a_random, 2) == 0)
+            if (lead != file.end() && lead + 1 != file.end() && Below(a_random, 2) == 0)
                 file.erase(lead + 1);
             else
                 Replace(file, at, 0, OneOf(a_random, kBadUtf8));
