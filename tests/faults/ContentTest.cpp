@@ -415,10 +415,11 @@ TEST_F(DamagedStart, ADamagedAnswerLeavesTheBalanceAndTheStoredSaveAsTheyWere) {
         Stop();
         m_pService->SetFilter(nullptr);
 
-        try {
-            RestartToMain();
-        } catch (const DriveError& failure) {
-            ADD_FAILURE() << "with good answers again, the user comes back to the main screen: " << failure.what();
+        // A login answer that still reads as a success may carry a damaged account name, which the app cannot tell
+        // from a true one; the guest then logs in again, and finds the same account.
+        Start();
+        if (!GoAsFarAsItGoes()) {
+            ADD_FAILURE() << "with good answers again, the user comes back to the main screen";
             Stop();
             continue;
         }
