@@ -40,6 +40,21 @@ Size PngSize(ByteView a_file) {
     return {BigEndian(a_file, kWidthOffset, 4), BigEndian(a_file, kHeightOffset, 4)};
 }
 
+/// Whether every chunk lies inside the file, up to the closing one. The decoder would otherwise go on skipping past
+/// the end of a chunk whose length was damaged, and never return.
+bool PngChunksFit(ByteView a_file) {
+    constexpr std::uint64_t kMostChunkLength = 0x7FFFFFFF;
+    constexpr std::size_t kChunkFrame = 12;
+    std::size_t at = kPngSignature.size();
+    while (at + kChunkFrame <= a_file.size()) {
+        const std::uint64_t length = BigEndian(a_file, at, 4);
+        if (length > kMostChunkLength || length > a_file.size() - at - kChunkFrame) return false;
+        if (AsText(a_file).substr(at + 4, 4) == "IEND") return true;
+        at += kChunkFrame + length;
+    }
+    return false;
+}
+
 bool IsJpegFrameHeader(std::uint8_t a_marker) {
     return a_marker >= 0xC0 && a_marker <= 0xCF && a_marker != 0xC4 && a_marker != 0xC8 && a_marker != 0xCC;
 }
@@ -67,6 +82,8 @@ Surface Load(ByteView a_file) {
     // The header is read first, because the decoders allocate whatever it claims.
     if (!Picture::SizeOf(a_file)) return nullptr;
     const bool isPng = IsPng(a_file);
+    if (isPng && !PngChunksFit(a_file)) return nullptr;
+
     PrepareCodecs();
     const Stream stream(SDL_RWFromConstMem(a_file.data(), int(a_file.size())));
     return Surface(isPng ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()));

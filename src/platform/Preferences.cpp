@@ -90,17 +90,49 @@ public:
 
 private:
     int Load() {
-        sqlite3* database = nullptr;
-        int result = sqlite3_open(m_strPath.c_str(), &database);
-        m_pDatabase.reset(database);
-        if (result == SQLITE_OK) result = sqlite3_exec(database, kSetUp, nullptr, nullptr, nullptr);
+        int result = OpenForWriting();
+        // A store that cannot be written (a read-only or full folder) is still read, so that the run knows what was
+        // stored. Its log cannot be opened then, so the file is read as it stands. Changes hold for the run and are
+        // tried again with each write.
+        const int primary = result & 0xFF;
+        if (primary != SQLITE_OK && primary != SQLITE_CORRUPT && primary != SQLITE_NOTADB && Files::Exists(m_strPath)) {
+            Log::Warning("The preferences cannot be written: {}", sqlite3_errmsg(m_pDatabase.get()));
+            result = OpenAsItStands();
+        }
         if (result != SQLITE_OK) return result;
 
         const Statement rows = Prepare("SELECT key, value FROM preference");
-        if (!rows) return sqlite3_errcode(database);
+        if (!rows) return sqlite3_errcode(m_pDatabase.get());
         while ((result = sqlite3_step(rows.get())) == SQLITE_ROW)
             m_values[ColumnText(rows.get(), 0)] = ColumnValue(rows.get(), 1);
         return result == SQLITE_DONE ? SQLITE_OK : result;
+    }
+
+    int OpenForWriting() {
+        m_bAsItStands = false;
+        const int result = Open(m_strPath, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        return result == SQLITE_OK ? sqlite3_exec(m_pDatabase.get(), kSetUp, nullptr, nullptr, nullptr) : result;
+    }
+
+    /// Without its log, for a folder in which nothing can be written.
+    int OpenAsItStands() {
+        m_bAsItStands = true;
+        std::string uri = "file:";
+        for (const char letter : m_strPath) {
+            if (letter == '%' || letter == '?' || letter == '#')
+                uri += fmt::format("%{:02X}", static_cast<unsigned char>(letter));
+            else
+                uri += letter;
+        }
+        return Open(uri + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    }
+
+    int Open(const std::string& a_strName, int a_nFlags) {
+        m_pDatabase.reset();
+        sqlite3* database = nullptr;
+        const int result = sqlite3_open_v2(a_strName.c_str(), &database, a_nFlags, nullptr);
+        m_pDatabase.reset(database);
+        return result;
     }
 
     void SetAside() {
@@ -117,6 +149,8 @@ private:
 
     void Save() {
         if (m_unsavedKeys.empty()) return;
+        // There may be room again.
+        if (m_bAsItStands && OpenForWriting() != SQLITE_OK) OpenAsItStands();
         bool saved = Execute("BEGIN IMMEDIATE");
         for (const std::string& key : m_unsavedKeys) saved = saved && SaveKey(key);
         if (saved && Execute("COMMIT")) return m_unsavedKeys.clear();
@@ -148,6 +182,8 @@ private:
     const std::string m_strPath = Platform::DataFolder() / "preferences.db";
     std::mutex m_mutex;
     Handle<sqlite3, sqlite3_close> m_pDatabase;
+    /// Opened read-only, without its log.
+    bool m_bAsItStands = false;
     std::map<std::string, Value, std::less<>> m_values;
     std::set<std::string> m_unsavedKeys;
 };

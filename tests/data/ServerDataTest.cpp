@@ -146,6 +146,23 @@ TEST_F(ServerTest, ALoginFillsAndStoresTheUser) {
     EXPECT_FALSE(User().bLogin);
 }
 
+TEST_F(ServerTest, ALoginAnswerThatNamesNoUserFailsAndLeavesTheRecord) {
+    const auto login = [](Callback a_cb) { Server().Login("guest", 0, a_cb); };
+    WillAnswer("<rc>1</rc><uno>21</uno><uid>me</uid><uat>1</uat><ulk>key</ulk>");
+    ASSERT_EQ(ResultOf(login), 1);
+    for (const char* answer :
+         {"<rc>1</rc><uno>0</uno><uid>me</uid><ulk>other</ulk>", "<rc>1</rc><uno>-3</uno><uid>me</uid>",
+          "<rc>1</rc><uno>21</uno><uid></uid>", "<rc>1</rc>"}) {
+        WillAnswer(answer);
+        EXPECT_EQ(ResultOf(login), -1) << answer;
+        EXPECT_EQ(std::tie(User().nUserNo, User().strUserAcntID, User().strUserLoginKey),
+                  std::make_tuple(21, "me", "key"))
+            << answer;
+    }
+    EXPECT_THAT(m_controller->ltLogins, ElementsAre("21"));
+    m_log.Clear();
+}
+
 TEST_F(ServerTest, TheDumpsLeaveOutEveryLoginKey) {
     WillAnswer("<rc>0</rc><ulk>secret-1</ulk><ag>5</ag><ulk>secret-2</ulk><ulk>secret-3");
     Server().EventReward(501);

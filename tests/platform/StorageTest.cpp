@@ -101,6 +101,24 @@ TEST_F(Storage, AFullDiskIsNotTouchedForAnUnchangedValueAndGetsAChangedOneLater)
     EXPECT_EQ(Preferences::GetInt("page"), 2);
 }
 
+TEST_F(Storage, AStoreThatCannotBeWrittenIsReadAtTheStartAndSavedOnceThereIsRoom) {
+    Preferences::SetInt("page", 4);
+    m_platform.reset();
+    {
+        const FullDisk full;
+        Restart();
+        EXPECT_EQ(Preferences::GetInt("page"), 4);
+        Preferences::SetInt("page", 5);
+        EXPECT_EQ(Preferences::GetInt("page"), 5);
+        EXPECT_TRUE(m_log.Contains("The preferences cannot be written"));
+        EXPECT_TRUE(m_log.Contains("Cannot save the preferences"));
+    }
+    Preferences::SetInt("another", 1);
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("page"), 5);
+    EXPECT_EQ(Preferences::GetInt("another"), 1);
+}
+
 TEST_F(Storage, EveryDamagedStoreIsSetAsideAndANewOneWorks) {
     for (const std::string aside : {"preferences.db.damaged", "preferences.db.damaged2"}) {
         const std::string rubbish = aside + std::string(5000, '#');

@@ -2,6 +2,8 @@
 
 #include "data/server/ServerData.h"
 
+#include <stdexcept>
+
 #include "data/AppController.h"
 #include "data/DataManager.h"
 #include "data/TagText.h"
@@ -62,10 +64,14 @@ void ServerData::Login(std::string_view a_strAccountID, int a_nAccountType, Call
 
 void ServerData::OnLoginResponse(int a_nResult, std::string_view a_strAnswer) {
     if (a_nResult != ResultCode::kSuccess) return;
+    // A damaged answer must not replace the record that logs the user in next time; it fails the login instead.
+    const int userNo = TagText::Int(a_strAnswer, "uno");
+    std::string accountID = TagText::Text(a_strAnswer, "uid");
+    if (userNo <= 0 || accountID.empty()) throw std::runtime_error("the answer names no user");
 
     UserData& user = m_appData.user;
-    user.nUserNo = TagText::Int(a_strAnswer, "uno");
-    user.strUserAcntID = TagText::Text(a_strAnswer, "uid");
+    user.nUserNo = userNo;
+    user.strUserAcntID = std::move(accountID);
     user.nUserAcntType = TagText::Int(a_strAnswer, "uat");
     user.strUserLoginKey = TagText::Text(a_strAnswer, "ulk");
     user.strUserGiftItems = TagText::Text(a_strAnswer, "gifts");
