@@ -60,7 +60,8 @@ TEST_F(Navigation, TheBackKeyClosesTheLoadingDialogOnlyWhenItAllowsIt) {
     HSuperView& root = HSuperView::shared();
     for (const bool allowed : {false, true}) {
         root.ShowPopupLoading(allowed);
-        m_driver.Frames();
+        m_driver.Wait(allowed ? 5.5f : 1);  // a closable dialog offers its button after five seconds
+        Shot(allowed ? "loading-closable" : "loading");
         m_driver.Back();
         m_driver.Wait(0.5f);
         EXPECT_EQ(Application::PopupNames().empty(), allowed) << "allowed: " << allowed;
