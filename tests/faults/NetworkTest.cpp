@@ -63,6 +63,9 @@ constexpr int kHero = 1;
 constexpr int kScene = 2;
 /// The first episode of the range that the journey buys.
 constexpr int kBoughtEpisode = 5;
+/// The gold shop's link event, and its row among the charge events.
+constexpr int kLinkEvent = 5002;
+constexpr int kLinkRow = 2;
 /// A person tries a step that failed this often before going on.
 constexpr int kTries = 3;
 /// Requests faulted by each test of the short form.
@@ -81,6 +84,7 @@ std::vector<std::string_view> AlertsFor(std::string_view a_strKey, Fault a_fault
         {"login", "LOGIN_FAILED"},
         {"/content/bundles/", "UPDATE_FAILED_MESSAGE"},
         {"checkCoupon", "COUPON_POPUP_TEXT_102"},
+        {"eventReward", "EVENT_FAILED_MESSAGE"},
     };
     for (const auto& [key, alert] : kAlerts)
         if (a_strKey == key || (key.starts_with('/') && a_strKey.starts_with(key))) return {alert};
@@ -141,9 +145,7 @@ protected:
         ASSERT_TRUE(m_bHit) << a_strRound << ": the request was never made";
         // The failure alerts of this request, of which the user sees one, unless the answer was only late.
         const std::vector<std::string_view> failures = AlertsFor(a_target.strKey, Fault::CutOff);
-        const auto seen = [&](std::string_view a_strKey) {
-            return std::ranges::find(m_ltAlerts, Language::GetString(a_strKey)) != m_ltAlerts.end();
-        };
+        const auto seen = [&](std::string_view a_strKey) { return SawAlert(a_strKey); };
         const std::string alerts = fmt::format("{}", fmt::join(m_ltAlerts, " | "));
         if (a_fault == Fault::Late) {
             EXPECT_TRUE(std::ranges::none_of(failures, seen)) << a_strRound << ": a right answer is no failure";
@@ -279,6 +281,12 @@ private:
         Try([&] { UseCoupon(); }, [&] { return ServerUser().nGiftCount > 0 || m_bGiftsTaken; });
         Try([&] { TakeGifts(); }, [&] { return m_bGiftsTaken = ServerUser().nGiftCount == 0; });
         Try([&] { ClaimOfferwall(); }, [&] { return m_bOfferwallReported; });
+        Try([&] { ClaimLinkEvent(); },
+            [&] { return GetAppData().user.HasEvent(kLinkEvent) || SawAlert("EVENT_LIMIT_MESSAGE"); });
+    }
+
+    bool SawAlert(std::string_view a_strKey) const {
+        return std::ranges::find(m_ltAlerts, Language::GetString(a_strKey)) != m_ltAlerts.end();
     }
 
     /// Does the step until it has taken effect, as a person tries again after a failure.
@@ -396,6 +404,15 @@ private:
         TapWhenReady("StandInAccept");
         m_bOfferwallReported = true;
         m_driver.Wait(2);
+    }
+
+    /// The gold shop's link, which is claimed a while after it has been opened.
+    void ClaimLinkEvent() {
+        TapWhenReady("OnChargeGoldBtn");
+        m_driver.Until("UIBuyGoldPopup");
+        TapWhenReady("OnBtnTab(1)");
+        TapWhenReady("OnBtnEventItem", kLinkRow);
+        m_driver.Wait(8);
     }
 
     /// A later start, after which the app has had time to claim and upload what it still owed.
