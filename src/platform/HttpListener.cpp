@@ -57,7 +57,12 @@ bool ReadMultipartBody(const httplib::ContentReader& a_reader, Request& a_reques
     });
 }
 
+/// The socket of the connection that this thread serves.
+thread_local socket_t t_socket = INVALID_SOCKET;
+
 void Send(Reply a_reply, httplib::Response& a_response) {
+    // Nothing is written once the socket is shut, not even the status line.
+    if (a_reply.bHangUp) return void(shutdown(t_socket, SHUT_RDWR));
     a_response.status = a_reply.nStatus;
     for (const auto& [name, value] : a_reply.ltHeaders) a_response.set_header(name, value);
     if (a_reply.strBody.empty()) return a_response.set_content("", a_reply.strContentType);
@@ -146,6 +151,7 @@ private:
             return process_request(a_stream, true, closed,
                                    [](httplib::Request& a_request) { a_request.ranges.clear(); });
         };
+        t_socket = a_connection.socket;
         httplib::detail::process_client_socket(a_connection.socket, kPatienceSeconds, 0, kPatienceSeconds, 0,
                                                serveRequest);
         shutdown(a_connection.socket, SHUT_RDWR);

@@ -32,6 +32,8 @@ public:
         std::vector<std::pair<std::string, std::string>> ltHeaders;
         /// Announces the whole body but hangs up after this many bytes, as a failing network does.
         std::optional<std::size_t> nCutAfter;
+        /// Closes the connection without a word of answer, as a refused or reset connection looks to the client.
+        bool bHangUp = false;
     };
 
     /// Called on the listener's threads, several at a time.

@@ -90,15 +90,18 @@ TEST_F(SaveSlotTest, ASideStoryLeavesTheMainSlotAlone) {
 
 TEST_F(SaveSlotTest, TheServersCopyWinsOnlyWhenItCannotLoseProgress) {
     constexpr int kMine = 4, kTheirs = 8;
+    // Progress that the device kept and had failed to send goes up again at once, with the next version.
     const struct {
         bool unsent;
         int version;
         std::optional<int> copy;
         int episode, versionAfter;
+        bool uploads;
     } cases[] = {
-        {false, 4, kTheirs, kMine, 5},     {false, 5, kTheirs, kTheirs, 5}, {false, 6, kTheirs, kTheirs, 6},
-        {true, 5, kTheirs, kMine, 5},      {true, 6, kTheirs, kTheirs, 6},  {false, 5, std::nullopt, kMine, 5},
-        {true, 6, std::nullopt, kMine, 6},
+        {false, 4, kTheirs, kMine, 5, false},    {false, 5, kTheirs, kTheirs, 5, false},
+        {false, 6, kTheirs, kTheirs, 6, false},  {true, 5, kTheirs, kMine, 6, true},
+        {true, 6, kTheirs, kTheirs, 6, false},   {false, 5, std::nullopt, kMine, 5, false},
+        {true, 6, std::nullopt, kMine, 7, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(&c - cases);
@@ -106,12 +109,19 @@ TEST_F(SaveSlotTest, TheServersCopyWinsOnlyWhenItCannotLoseProgress) {
         Game().nSceneNo = kMine;
         Game().SaveData();
         SaveDataItem::SetUnsent(c.unsent);
+        const std::size_t requests = m_listener.Requests().size();
 
         Download(c.version, c.copy);
         EXPECT_EQ(Game().nSceneNo, c.episode);
         EXPECT_EQ(StoredEpisode(), c.episode);
         EXPECT_EQ(User().saveVersion, c.versionAfter);
-        EXPECT_EQ(SaveDataItem::IsUnsent(), c.unsent && c.episode == kMine);
+        const std::vector<HttpListener::Request> sent = m_listener.Requests();
+        ASSERT_EQ(sent.size(), requests + (c.uploads ? 2 : 1));
+        if (c.uploads) {
+            EXPECT_EQ(FieldOf(sent.back(), "f"), "ReportGameData");
+            EXPECT_EQ(FieldOf(sent.back(), "version"), std::to_string(c.versionAfter));
+            EXPECT_THAT(FieldOf(sent.back(), "data").value_or(""), testing::HasSubstr("<scidx>4</scidx>"));
+        }
     }
 }
 

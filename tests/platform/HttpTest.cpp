@@ -97,6 +97,7 @@ TEST_F(Http, AFailedGetHasNoBody) {
         {.nStatus = 404, .strBody = "no such page"},
         {.nStatus = 302, .strBody = "moved, but where?"},
         {.strBody = "half of this", .nCutAfter = 4},
+        {.strBody = "never sent", .bHangUp = true},
         RedirectTo(file),
     };
     std::vector<HttpResponse> responses = {Get(file), Get(""), Get("http://127.0.0.1:1/")};

@@ -43,6 +43,7 @@ void Driver::Frames(int a_nCount) {
     for (int i = 0; i < a_nCount && !Engine::shared().IsQuitting(); ++i) {
         if (!Activity::WaitUntilIdle(bWaitsForWork ? kLongestWork : kCourtesyWait) && bWaitsForWork)
             throw DriveError("a worker or a transfer does not finish");
+        if (cbBeforeFrame) cbBeforeFrame();
         Clock::Advance(kFrameSeconds);
         Engine::shared().RunFrame();
     }

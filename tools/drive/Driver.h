@@ -38,6 +38,8 @@ public:
     std::function<Stacks()> cbReadStacks;
     /// Starts the app again after the monkey has quit it; without it the monkey stops there.
     std::function<void()> cbRestart;
+    /// Runs before each frame, for a test that acts on the app while an answer is on its way.
+    std::function<void()> cbBeforeFrame;
     /// While on, no frame runs until the workers and transfers are done. Off for a test that holds an answer back.
     bool bWaitsForWork = true;
 

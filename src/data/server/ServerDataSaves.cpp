@@ -44,14 +44,16 @@ void ServerData::GetGameDataResponse(int a_nResult, std::string_view a_strAnswer
     const int version = TagText::Int(a_strAnswer, "version");
     const std::string data = TagText::Text(a_strAnswer, "data");
     const bool serverWins = SaveDataItem::IsUnsent() ? version > user.saveVersion : version >= user.saveVersion;
-    if (!serverWins) return;
-
-    if (!data.empty()) {
-        m_appData.game.FromDataString(data);
-        m_appData.game.SaveData(false);
-        SaveDataItem::SetUnsent(false);
+    if (serverWins) {
+        if (!data.empty()) {
+            m_appData.game.FromDataString(data);
+            m_appData.game.SaveData(false);
+            SaveDataItem::SetUnsent(false);
+        }
+        user.SetSaveVersion(version);
     }
-    user.SetSaveVersion(version);
+    // Progress whose upload failed would otherwise reach the server only with the next scene's end, if ever.
+    if (SaveDataItem::IsUnsent()) ReportGameData(user.nUserNo);
 }
 
 }  // namespace seoga
