@@ -67,4 +67,15 @@ AudioClipPtr LoadAudioClip(std::string_view a_strPath) {
     return clip;
 }
 
+void UnloadUnused() {
+    {
+        Loaded& loaded = PerRun<Loaded>();
+        const std::scoped_lock lock(loaded.mutex);
+        const auto isGone = [](const auto& a_entry) { return a_entry.second.expired(); };
+        std::erase_if(loaded.dicSprites, isGone);
+        std::erase_if(loaded.dicClips, isGone);
+    }
+    Platform::ReturnFreedMemory();
+}
+
 }  // namespace seoga::Resources

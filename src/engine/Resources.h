@@ -18,4 +18,7 @@ SpritePtr LoadSprite(std::string_view a_strPath);
 /// Below sounds/, such as "button".
 AudioClipPtr LoadAudioClip(std::string_view a_strPath);
 
+/// Forgets the pictures and sounds that nothing holds any more, and gives the freed memory back to the system.
+void UnloadUnused();
+
 }  // namespace seoga::Resources

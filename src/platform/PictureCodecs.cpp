@@ -126,6 +126,12 @@ std::optional<std::pair<int, int>> Picture::SizeOf(ByteView a_file) {
 std::optional<Picture> Picture::Decode(ByteView a_file) {
     const Surface decoded = Load(a_file);
     if (!decoded) return std::nullopt;
+    // A picture with an alpha channel comes out in the picture's own layout and is taken over in one copy.
+    if (decoded->format->format == SDL_PIXELFORMAT_RGBA32 && decoded->pitch == decoded->w * kBytesPerPixel &&
+        !SDL_MUSTLOCK(decoded.get())) {
+        const auto* first = static_cast<const std::uint8_t*>(decoded->pixels);
+        return Picture{decoded->w, decoded->h, Bytes(first, first + std::size_t(decoded->pitch) * decoded->h)};
+    }
     Picture picture = Blank(decoded->w, decoded->h);
     SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
     if (SDL_BlitSurface(decoded.get(), nullptr, View(picture).get(), nullptr) != 0) return std::nullopt;

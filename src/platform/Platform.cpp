@@ -76,6 +76,10 @@ std::filesystem::path Platform::InstallFolder() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
 }
 
+void Platform::ReturnFreedMemory() {
+    malloc_trim(0);
+}
+
 const PlatformOptions& Platform::Options() {
     return CurrentRun().options;
 }

@@ -46,6 +46,8 @@ public:
 
     /// The folder above the program's own, which holds resources/ and content/. Needs no Platform.
     static std::filesystem::path InstallFolder();
+    /// Gives the pages that the heap holds free back to the system. Needs no Platform; any thread.
+    static void ReturnFreedMemory();
 
     /// These three: any thread.
     static const PlatformOptions& Options();

@@ -7,6 +7,7 @@
 #include "data/content/AudioServer.h"
 #include "data/content/RemoteFiles.h"
 #include "data/settings/Deployment.h"
+#include "engine/Resources.h"
 #include "engine/scene/Scene.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
@@ -63,11 +64,13 @@ std::optional<Bytes> ResManager::LoadFileFromStorage(std::string_view a_strFileP
 void ResManager::ClearUsedCache(int a_nCurLine) {
     m_clips.ClearUsed(a_nCurLine);
     m_sprites.ClearUsed(a_nCurLine);
+    Resources::UnloadUnused();
 }
 
 void ResManager::ClearCache(bool a_bClearAll) {
     m_clips.Clear(a_bClearAll);
     m_sprites.Clear(a_bClearAll);
+    Resources::UnloadUnused();
 }
 
 template <class Item>
