@@ -93,6 +93,9 @@ private:
         sqlite3* database = nullptr;
         int result = sqlite3_open(m_strPath.c_str(), &database);
         m_pDatabase.reset(database);
+        // Folding the log into the file on closing waits for the disk twice, which a quit on a busy disk would wait
+        // for; the log that is left is read on the next start, as after a kill.
+        if (result == SQLITE_OK) result = sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         if (result == SQLITE_OK) result = sqlite3_exec(database, kSetUp, nullptr, nullptr, nullptr);
         if (result != SQLITE_OK) return result;
 
@@ -104,8 +107,6 @@ private:
     }
 
     void SetAside() {
-        // Closing would otherwise fold the log into the damaged file and delete it.
-        sqlite3_db_config(m_pDatabase.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         m_pDatabase.reset();
         std::string aside = m_strPath + ".damaged";
         for (int number = 2; Files::Exists(aside); ++number) aside = fmt::format("{}.damaged{}", m_strPath, number);
