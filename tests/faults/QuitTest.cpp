@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include "faults/Rounds.h"
@@ -24,8 +25,13 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-/// What a person allows a window to take to go once they have closed it.
+/// What a person allows a window to take to go once they have closed it. A sanitizer's own work, its leak check at
+/// the exit above all, is not the app's, and slows a quit down by a factor of about three.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr auto kQuitLimit = 3s;
+#else
 constexpr auto kQuitLimit = 1s;
+#endif
 /// Longer than any run here takes to get where it quits, also under the sanitizers on a busy machine.
 constexpr auto kPatience = 240s;
 
@@ -79,6 +85,15 @@ public:
             std::this_thread::sleep_for(2ms);
         return !IsRunning();
     }
+    /// How long its main thread has waited for a processor while it could have run, as of the last look while it
+    /// was there to look at.
+    Clock::duration QueuedTime() {
+        std::ifstream stat(fmt::format("/proc/{}/schedstat", m_pid));
+        std::uint64_t running = 0;
+        std::uint64_t queued = 0;
+        if (stat >> running >> queued) m_lastQueued = std::chrono::nanoseconds(queued);
+        return m_lastQueued;
+    }
     /// What the wait status says, for a message.
     std::string Outcome() const {
         if (!m_status) return "still running";
@@ -88,6 +103,12 @@ public:
     bool EndedWell() const { return m_status && WIFEXITED(*m_status) && WEXITSTATUS(*m_status) == 0; }
 
     std::string Output() const { return Read(m_output); }
+    std::chrono::system_clock::time_point LastOutputTime() const {
+        struct stat status {};
+        stat(m_output.c_str(), &status);
+        return std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+            std::chrono::seconds(status.st_mtim.tv_sec) + std::chrono::nanoseconds(status.st_mtim.tv_nsec)));
+    }
     std::string Errors() const { return Read(m_errors); }
 
 private:
@@ -101,6 +122,7 @@ private:
     const std::filesystem::path m_errors;
     pid_t m_pid = 0;
     std::optional<int> m_status;
+    Clock::duration m_lastQueued{};
 };
 
 /// The service of one round, which can hold back the answer to one request until the round ends.
@@ -160,19 +182,35 @@ std::string Reports(const std::string& a_strErrors) {
     return reports;
 }
 
-/// Asks the child to quit and expects it to end at once, well, and without a report.
-void ExpectQuitsAtOnce(Child& a_child, const std::string& a_strRound, const std::function<void()>& a_ask) {
-    ASSERT_TRUE(a_child.IsRunning()) << a_strRound << ": ended before it was asked to (" << a_child.Outcome() << ")\n"
-                                     << a_child.Errors() << a_child.Output();
-    const auto asked = Clock::now();
-    a_ask();
-    const bool ended = a_child.WaitFor(kQuitLimit);
-    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - asked);
-    std::cout << a_strRound << " took " << took.count() << " ms\n";
+/// Expects the child, asked to quit at that moment, to end at once, well, and without a report.
+void ExpectEndsAtOnce(Child& a_child, const std::string& a_strRound, std::chrono::system_clock::time_point a_asked) {
+    using std::chrono::milliseconds;
+    const auto queuedBefore = a_child.QueuedTime();
+    const auto since = [&] {
+        return std::chrono::duration_cast<milliseconds>(std::chrono::system_clock::now() - a_asked);
+    };
+    // On a busy machine the child waits for a processor, which is not the app's doing: that time is not counted.
+    auto own = since();
+    while (a_child.IsRunning() && own < kQuitLimit && since() < 10 * kQuitLimit) {
+        std::this_thread::sleep_for(2ms);
+        own = since() - std::chrono::duration_cast<milliseconds>(a_child.QueuedTime() - queuedBefore);
+    }
+    const bool ended = !a_child.IsRunning();
+    std::cout << a_strRound << " took " << own.count() << " ms, and " << (since() - own).count()
+              << " ms more waiting for a processor\n";
     if (!ended) a_child.WaitFor(10s);
-    EXPECT_TRUE(ended) << a_strRound << ": still running " << took.count() << " ms after it was asked to quit";
+    EXPECT_TRUE(ended) << a_strRound << ": still running " << own.count() << " ms after it was asked to quit ("
+                       << since().count() << " ms with the time it waited for a processor)";
     EXPECT_TRUE(a_child.EndedWell()) << a_strRound << ": " << a_child.Outcome() << "\n" << a_child.Errors();
     EXPECT_EQ(Reports(a_child.Errors()), "") << a_strRound;
+}
+
+void ExpectSignalEndsAtOnce(Child& a_child, const std::string& a_strRound, int a_nSignal) {
+    ASSERT_TRUE(a_child.IsRunning()) << a_strRound << ": ended before it was asked to (" << a_child.Outcome() << ")\n"
+                                     << a_child.Errors() << a_child.Output();
+    const auto asked = std::chrono::system_clock::now();
+    a_child.Signal(a_nSignal);
+    ExpectEndsAtOnce(a_child, a_strRound, asked);
 }
 
 /// The test's own randomness, from the fault seed and the round, so that a round can be replayed alone.
@@ -261,7 +299,7 @@ TEST(Quit, ASignalEndsTheAppAtAnyMomentOfItsFirstStart) {
         // The data folder is made in main, after the signals are caught; before that, a signal ends any process.
         ASSERT_TRUE(WaitUntil([&] { return std::filesystem::exists(folder / "data"); }, app)) << what;
         std::this_thread::sleep_for(moment);
-        ExpectQuitsAtOnce(app, what, [&] { app.Signal(signal); });
+        ExpectSignalEndsAtOnce(app, what, signal);
     }
 }
 
@@ -300,7 +338,7 @@ TEST(Quit, ASignalEndsTheRunWhileTheServiceHoldsADownloadOrAPurchaseBack) {
         ASSERT_TRUE(service.WaitForTheHold(child)) << what << ": the request never came (" << child.Outcome() << ")\n"
                                                    << child.Output();
         std::this_thread::sleep_for(moment);
-        ExpectQuitsAtOnce(child, what, [&] { child.Signal(signal); });
+        ExpectSignalEndsAtOnce(child, what, signal);
     }
 }
 
@@ -336,11 +374,13 @@ TEST(Quit, ClosingTheWindowOrTheQuitPopupEndsTheRunAtOnceInTheStoryAndInAPurchas
         // The purchase's answer is held, so that the close comes while it is under way.
         HoldingService service(folder.Path(), IsPurchase);
         Child driver(Driver(folder, script, service.Address(), round + 1), folder.Path());
-        // The dump tells the test that the quit comes next.
-        ASSERT_TRUE(WaitUntil([&] { return driver.Output().find("controls:") != std::string::npos; }, driver))
+        // The dump is the last thing written before the quit, which the driver may have done by the time the test
+        // reads it.
+        ASSERT_TRUE(WaitUntil([&] { return driver.Output().find("controls:") != std::string::npos; }, driver) ||
+                    driver.Output().find("controls:") != std::string::npos)
             << what << ": " << driver.Outcome() << "\n"
             << driver.Output();
-        ExpectQuitsAtOnce(driver, what, [] {});
+        ExpectEndsAtOnce(driver, what, driver.LastOutputTime());
         EXPECT_THAT(driver.Output(), testing::Not(testing::HasSubstr("line "))) << what << ": a line failed";
     }
 }
