@@ -2,6 +2,7 @@
 #include <condition_variable>
 #include <csignal>
 #include <fstream>
+#include <map>
 #include <random>
 #include <sstream>
 #include <thread>
@@ -85,14 +86,19 @@ public:
             std::this_thread::sleep_for(2ms);
         return !IsRunning();
     }
-    /// How long its main thread has waited for a processor while it could have run, as of the last look while it
-    /// was there to look at.
+    /// How long its threads have waited for a processor while they could have run, added up, as of the last look at
+    /// each while it was there to look at.
     Clock::duration QueuedTime() {
-        std::ifstream stat(fmt::format("/proc/{}/schedstat", m_pid));
-        std::uint64_t running = 0;
-        std::uint64_t queued = 0;
-        if (stat >> running >> queued) m_lastQueued = std::chrono::nanoseconds(queued);
-        return m_lastQueued;
+        std::error_code missing;
+        for (const auto& task : std::filesystem::directory_iterator(fmt::format("/proc/{}/task", m_pid), missing)) {
+            std::ifstream stat(task.path() / "schedstat");
+            std::uint64_t running = 0;
+            std::uint64_t queued = 0;
+            if (stat >> running >> queued) m_queued[task.path().filename()] = std::chrono::nanoseconds(queued);
+        }
+        Clock::duration total{};
+        for (const auto& [thread, queued] : m_queued) total += queued;
+        return total;
     }
     /// What the wait status says, for a message.
     std::string Outcome() const {
@@ -122,7 +128,7 @@ private:
     const std::filesystem::path m_errors;
     pid_t m_pid = 0;
     std::optional<int> m_status;
-    Clock::duration m_lastQueued{};
+    std::map<std::string, Clock::duration> m_queued;
 };
 
 /// The service of one round, which can hold back the answer to one request until the round ends.
