@@ -137,6 +137,7 @@ public:
     /// a_isHeld picks the request to hold; the others pass.
     HoldingService(const std::filesystem::path& a_folder, std::function<bool(const LocalService::Request&)> a_isHeld)
         : m_pService(LocalService::Start({a_folder / "service", SEOGA_CONTENT_FOLDER})) {
+        if (!m_pService) throw std::runtime_error("the local service does not start");
         m_pService->SetFilter([this, isHeld = std::move(a_isHeld)](const LocalService::Request& a_request,
                                                                    const LocalService::Handler& a_service) {
             std::unique_lock lock(m_mutex);
@@ -219,7 +220,7 @@ void ExpectSignalEndsAtOnce(Child& a_child, const std::string& a_strRound, int a
     ExpectEndsAtOnce(a_child, a_strRound, asked);
 }
 
-/// The test's own randomness, from the fault seed and the round, so that a round can be replayed alone.
+/// The test's own randomness, from the fault seed and the round, so that no round's choices hang on those before it.
 std::mt19937 RoundRandom(int a_nRound) {
     std::seed_seq seed{FaultSeed(), std::uint32_t(a_nRound)};
     return std::mt19937(seed);
