@@ -6,10 +6,12 @@
 
 #include "desktop/Application.h"
 #include "platform/Log.h"
+#include "platform/QuitSignals.h"
 #include "service/LocalService.h"
 
 int main(int argc, char** argv) try {
     using namespace seoga;
+    QuitSignals::Catch();
 
     AppOptions options = AppOptions::Defaults();
     CLI::App command("Seoga: illustrated interactive fiction.");
@@ -20,6 +22,7 @@ int main(int argc, char** argv) try {
         options.strServer.empty() ? LocalService::Start({options.ServiceFolder(), options.contentFolder}) : nullptr;
     if (service) options.strServer = service->Address();
     if (options.strServer.empty()) return EXIT_FAILURE;
+    if (QuitSignals::Came()) return EXIT_SUCCESS;
 
     Application app(options);
     app.Start();

@@ -110,7 +110,11 @@ private:
 
     int OpenForWriting() {
         m_bAsItStands = false;
-        const int result = Open(m_strPath, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        int result = Open(m_strPath, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        // Folding the log into the file on closing waits for the disk twice, which a quit on a busy disk would wait
+        // for; the log that is left is read on the next start, as after a kill.
+        if (result == SQLITE_OK)
+            result = sqlite3_db_config(m_pDatabase.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         return result == SQLITE_OK ? sqlite3_exec(m_pDatabase.get(), kSetUp, nullptr, nullptr, nullptr) : result;
     }
 
@@ -136,8 +140,6 @@ private:
     }
 
     void SetAside() {
-        // Closing would otherwise fold the log into the damaged file and delete it.
-        sqlite3_db_config(m_pDatabase.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         m_pDatabase.reset();
         std::string aside = m_strPath + ".damaged";
         for (int number = 2; Files::Exists(aside); ++number) aside = fmt::format("{}.damaged{}", m_strPath, number);

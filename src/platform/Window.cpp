@@ -7,6 +7,7 @@
 #include <SDL_opengl.h>
 
 #include "platform/Platform.h"
+#include "platform/QuitSignals.h"
 #include "platform/internal/InputReader.h"
 #include "platform/internal/QuadPainter.h"
 
@@ -131,6 +132,7 @@ std::vector<InputEvent> Window::TakeEvents() {
         if (native.type == SDL_RENDER_DEVICE_RESET) m_pNative->painter.ForgetTextures();
         if (auto event = m_pNative->input.Read(native, m_pNative->Layout())) events.push_back(std::move(*event));
     }
+    if (QuitSignals::Came()) events.push_back(InputEvent{InputEvent::Type::Quit});
     return events;
 }
 

@@ -123,6 +123,9 @@ TEST_F(Storage, EveryDamagedStoreIsSetAsideAndANewOneWorks) {
     for (const std::string aside : {"preferences.db.damaged", "preferences.db.damaged2"}) {
         const std::string rubbish = aside + std::string(5000, '#');
         Files::Write(m_folder / "preferences.db", AsBytes(rubbish));
+        // A run leaves its log beside the file, and the log is part of the store.
+        if (Files::Exists(m_folder / "preferences.db-wal"))
+            Files::Write(m_folder / "preferences.db-wal", AsBytes(rubbish));
 
         EXPECT_FALSE(Preferences::Has("page"));
         Preferences::SetInt("page", 3);

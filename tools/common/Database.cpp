@@ -57,6 +57,9 @@ Database::Database(const std::string& a_strFile, const char* a_szSchema) : m_pCo
     const int result = sqlite3_open(a_strFile.c_str(), &connection);
     m_pConnection.reset(connection);
     Check(result);
+    // Folding a log into the file on closing waits for the disk, which would hold up the quit of the app that
+    // runs the service; the next open reads the log that is left.
+    Check(sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr));
     sqlite3_busy_timeout(connection, kBusyMilliseconds);
     Check(sqlite3_exec(connection, a_szSchema, nullptr, nullptr, nullptr));
 }

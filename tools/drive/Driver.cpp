@@ -13,6 +13,7 @@
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Http.h"
+#include "platform/QuitSignals.h"
 
 namespace seoga {
 namespace {
@@ -27,6 +28,8 @@ constexpr float kOpeningSeconds = 0.25f;
 constexpr float kSettleSeconds = 0.5f;
 /// More than a start ever shows at once.
 constexpr int kMostPopups = 8;
+/// How often a wait for work looks whether the process has been asked to quit.
+constexpr std::chrono::milliseconds kSignalLook{10};
 /// Random steps after which a person would have found a way out, if the app left one.
 constexpr int kStuckSteps = 3000;
 
@@ -41,12 +44,29 @@ std::vector<Vec2> SpotsOf(const std::vector<SeenControl>& a_ltControls, std::opt
 
 void Driver::Frames(int a_nCount) {
     for (int i = 0; i < a_nCount && !Engine::shared().IsQuitting(); ++i) {
-        if (!Activity::WaitUntilIdle(bWaitsForWork ? kLongestWork : kCourtesyWait) && bWaitsForWork)
-            throw DriveError("a worker or a transfer does not finish");
+        if (!WaitForWork() && bWaitsForWork) throw DriveError("a worker or a transfer does not finish");
         if (cbBeforeFrame) cbBeforeFrame();
         Clock::Advance(kFrameSeconds);
         Engine::shared().RunFrame();
     }
+}
+
+bool Driver::WaitForWork() const {
+    using namespace std::chrono;
+    const auto end = steady_clock::now() + (bWaitsForWork ? kLongestWork : kCourtesyWait);
+    // A signal to quit does not wait for the work: the next frame hears it and ends the run.
+    for (auto now = steady_clock::now(); now < end; now = steady_clock::now())
+        if (Activity::WaitUntilIdle(std::min(duration_cast<milliseconds>(end - now), kSignalLook)) ||
+            QuitSignals::Came())
+            return true;
+    return false;
+}
+
+void Driver::Close() {
+    m_bClosed = true;
+    Input::Post({.type = InputEvent::Type::Quit});
+    Clock::Advance(kFrameSeconds);
+    Engine::shared().RunFrame();
 }
 
 void Driver::Wait(float a_fSeconds) {
@@ -135,7 +155,7 @@ void Driver::Monkey(int a_nCount) {
     for (int i = 0, unchanged = 0; i < a_nCount; ++i) {
         DoSomethingRandom();
         if (Engine::shared().IsQuitting()) {
-            if (!cbRestart) return;
+            if (!cbRestart || QuitSignals::Came()) return;
             cbRestart();
             ++m_nRestarts;
         }

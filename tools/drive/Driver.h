@@ -65,8 +65,10 @@ public:
     void Type(std::string a_strText);
     void PressKey(InputEvent::Key a_key);
     void Back() { PressKey(InputEvent::Key::Back); }
-    /// Random steps, restarting the app when one quits it. Throws when the stacks stay as they are for so long that
-    /// the app seems to hold the monkey in a state it cannot leave.
+    /// The window's close button, in the frame that runs at once: no work is waited for, as a person does not wait.
+    void Close();
+    /// Random steps, restarting the app when one quits it, but not when the process was asked to quit. Throws when the
+    /// stacks stay as they are for so long that the app seems to hold the monkey in a state it cannot leave.
     void Monkey(int a_nCount);
     /// The classes that have been on the stacks during the monkey's steps, and how often it started the app again.
     const std::set<std::string>& Reached() const { return m_reached; }
@@ -81,10 +83,13 @@ public:
 
     /// One line of a script; tools/drive/README.md lists them. What `dump` prints goes to the output.
     void RunLine(std::string_view a_strLine, std::ostream& a_output);
-    /// Stops at a line that fails, printing its number and a dump, and gives false.
+    /// Stops at a line that fails, printing its number and a dump, and gives false. Stops with true after `close`
+    /// and once the process has been asked to quit.
     bool RunScript(std::istream& a_script, std::ostream& a_output);
 
 private:
+    /// True when no work is left, or when the process has been asked to quit.
+    bool WaitForWork() const;
     void PostPointer(InputEvent::Type a_type, Vec2 a_vtPosition);
     void DoSomethingRandom();
     Stacks ReadStacks() const { return cbReadStacks ? cbReadStacks() : Stacks(); }
@@ -92,6 +97,7 @@ private:
     std::mt19937 m_random;
     std::set<std::string> m_reached;
     int m_nRestarts = 0;
+    bool m_bClosed = false;
     Vec2 m_vtPointer{};
 };
 

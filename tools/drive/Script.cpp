@@ -6,6 +6,7 @@
 
 #include "drive/Driver.h"
 #include "platform/Http.h"
+#include "platform/QuitSignals.h"
 
 namespace seoga {
 namespace {
@@ -79,6 +80,7 @@ void Driver::RunLine(std::string_view a_strLine, std::ostream& a_output) {
     if (command == "drag") return Drag(arguments.Position(0), arguments.Position(2));
     if (command == "type") return Type(arguments.Joined());
     if (command == "back") return Back();
+    if (command == "close") return Close();
     if (command == "wait") return Wait(arguments.Number(0));
     if (command == "until") return Until(arguments.Joined());
     if (command == "shot") return Shot(arguments.Joined());
@@ -96,14 +98,17 @@ void Driver::RunLine(std::string_view a_strLine, std::ostream& a_output) {
 
 bool Driver::RunScript(std::istream& a_script, std::ostream& a_output) {
     int number = 0;
-    for (std::string line; std::getline(a_script, line);) {
+    for (std::string line; !QuitSignals::Came() && std::getline(a_script, line);) {
         ++number;
         try {
             RunLine(line, a_output);
         } catch (const DriveError& failure) {
+            // What fails once the process has been asked to quit fails because the app has quit.
+            if (QuitSignals::Came()) break;
             a_output << "line " << number << ": " << line << ": " << failure.what() << "\n" << Dump() << std::flush;
             return false;
         }
+        if (m_bClosed) break;
     }
     return true;
 }

@@ -7,6 +7,7 @@
 #include "drive/Driver.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
+#include "platform/QuitSignals.h"
 #include "service/LocalService.h"
 
 namespace seoga {
@@ -34,6 +35,7 @@ bool Drive(const AppOptions& a_options, std::uint32_t a_nSeed, std::istream& a_s
 
 int main(int argc, char** argv) try {
     using namespace seoga;
+    QuitSignals::Catch();
 
     AppOptions options = AppOptions::Defaults();
     std::uint32_t seed = 1;
