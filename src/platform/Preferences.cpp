@@ -92,8 +92,7 @@ private:
     int Load() {
         int result = OpenForWriting();
         // A store that cannot be written (a read-only or full folder) is still read, so that the run knows what was
-        // stored. Its log cannot be opened then, so the file is read as it stands. Changes hold for the run and are
-        // tried again with each write.
+        // stored, with its log where that can be read. Changes hold for the run and are tried again with each write.
         const int primary = result & 0xFF;
         if (primary != SQLITE_OK && primary != SQLITE_CORRUPT && primary != SQLITE_NOTADB && Files::Exists(m_strPath)) {
             Log::Warning("The preferences cannot be written: {}", sqlite3_errmsg(m_pDatabase.get()));
@@ -110,17 +109,19 @@ private:
 
     int OpenForWriting() {
         m_bAsItStands = false;
-        int result = Open(m_strPath, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-        // Folding the log into the file on closing waits for the disk twice, which a quit on a busy disk would wait
-        // for; the log that is left is read on the next start, as after a kill.
-        if (result == SQLITE_OK)
-            result = sqlite3_db_config(m_pDatabase.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        // Closing folds the log into the file, so that a later start in a folder that cannot be written, which may
+        // not be able to read the log, still finds everything in the file.
+        const int result = Open(m_strPath, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
         return result == SQLITE_OK ? sqlite3_exec(m_pDatabase.get(), kSetUp, nullptr, nullptr, nullptr) : result;
     }
 
-    /// Without its log, for a folder in which nothing can be written.
+    /// For a folder in which nothing can be written. A log that a kill left beside the file is read with it where it
+    /// can be; else the file is read as it stands, without the log.
     int OpenAsItStands() {
         m_bAsItStands = true;
+        if (Open(m_strPath, SQLITE_OPEN_READONLY) == SQLITE_OK &&
+            sqlite3_exec(m_pDatabase.get(), "SELECT count(*) FROM preference", nullptr, nullptr, nullptr) == SQLITE_OK)
+            return SQLITE_OK;
         std::string uri = "file:";
         for (const char letter : m_strPath) {
             if (letter == '%' || letter == '?' || letter == '#')
@@ -140,6 +141,8 @@ private:
     }
 
     void SetAside() {
+        // Closing would otherwise fold the log into the damaged file and delete it.
+        if (m_pDatabase) sqlite3_db_config(m_pDatabase.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         m_pDatabase.reset();
         std::string aside = m_strPath + ".damaged";
         for (int number = 2; Files::Exists(aside); ++number) aside = fmt::format("{}.damaged{}", m_strPath, number);

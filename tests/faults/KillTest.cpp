@@ -16,6 +16,7 @@
 #include "data/DataManager.h"
 #include "data/ItemNo.h"
 #include "engine/scene/Scene.h"
+#include "faults/ChildEnvironment.h"
 #include "faults/Rounds.h"
 #include "journeys/AppTest.h"
 #include "platform/Clock.h"
@@ -24,8 +25,6 @@
 #include "screens/Navigator.h"
 #include "story/game/UIGame.h"
 #include "ui/HSuperView.h"
-
-extern char** environ;
 
 namespace seoga {
 namespace {
@@ -277,23 +276,19 @@ protected:
         posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
         posix_spawn_file_actions_adddup2(&actions, output[1], STDERR_FILENO);
 
-        std::vector<std::string> environment;
-        for (char** variable = environ; *variable; ++variable) environment.emplace_back(*variable);
-        environment.push_back("SEOGA_KILL_DATA=" + a_data.string());
-        environment.push_back("SEOGA_KILL_SERVER=" + m_pService->Address());
+        ChildEnvironment environment;
+        environment.Set("SEOGA_KILL_DATA", a_data.string());
+        environment.Set("SEOGA_KILL_SERVER", m_pService->Address());
         // A killed run leaves its own temporary folders behind; these go with this test's.
         std::filesystem::create_directories(m_folder / "tmp");
-        environment.push_back("TMPDIR=" + (m_folder / "tmp").string());
-        std::vector<char*> envp;
-        for (std::string& variable : environment) envp.push_back(variable.data());
-        envp.push_back(nullptr);
+        environment.Set("TMPDIR", (m_folder / "tmp").string());
         std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
         std::string filter = "--gtest_filter=KillJourney.DISABLED_Run";
         std::string disabled = "--gtest_also_run_disabled_tests";
         char* argv[] = {program.data(), filter.data(), disabled.data(), nullptr};
 
         pid_t child = 0;
-        const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv, envp.data());
+        const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv, environment.Variables());
         posix_spawn_file_actions_destroy(&actions);
         close(output[1]);
         if (spawned != 0) {
@@ -381,7 +376,7 @@ protected:
     /// What the books hold for the user once a run has ended: each purchase and each reward counted once, and all
     /// that the run saw paid.
     LocalService::User ExpectTheBooks(const State& a_last, const std::string& a_strWhere) {
-        const LocalService::User user = m_pService->FindUser(a_last["uno"]).value();
+        LocalService::User user = m_pService->FindUser(a_last["uno"]).value();
         const bool owned = user.items.contains(kPackage);
         const int earned = Earned(user);
         SCOPED_TRACE(fmt::format("{}: the books hold {} gold and {}the package; the app last stored {}", a_strWhere,

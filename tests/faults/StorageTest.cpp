@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "faults/ChildEnvironment.h"
 #include "faults/Damage.h"
 #include "faults/Towards.h"
 #include "journeys/AppTest.h"
@@ -74,11 +75,10 @@ bool IsDatabase(const fs::path& a_file) {
     return stream.read(header.data(), std::streamsize(header.size())) && header == kHeader;
 }
 
-/// Opens the file as it lies, without touching it or its log.
+/// Opens the file with its log, read-only.
 std::unique_ptr<sqlite3, decltype(&sqlite3_close)> OpenAsItLies(const fs::path& a_file) {
     sqlite3* database = nullptr;
-    sqlite3_open_v2(("file:" + a_file.string() + "?immutable=1").c_str(), &database,
-                    SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    sqlite3_open_v2(a_file.c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
     return {database, sqlite3_close};
 }
 
@@ -170,15 +170,9 @@ private:
     Outcome Spawn(const fs::path& a_script, const Room& a_room) {
         const std::string program = SEOGA_DRIVE_PROGRAM, data = m_options.dataFolder.string(),
                           server = m_pService->Address(), script = a_script.string();
-        const std::string noBus = "DBUS_SESSION_BUS_ADDRESS=unix:path=" + (m_folder / "no-bus").string();
-        std::vector<std::string> environment;
-        for (char** variable = environ; *variable; ++variable)
-            if (!std::string_view(*variable).starts_with("DBUS_SESSION_BUS_ADDRESS="))
-                environment.emplace_back(*variable);
-        environment.push_back(noBus);
-        std::vector<char*> envp;
-        for (std::string& variable : environment) envp.push_back(variable.data());
-        envp.push_back(nullptr);
+        ChildEnvironment environment;
+        environment.Set("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + (m_folder / "no-bus").string());
+        char* const* envp = environment.Variables();
         const char* argv[] = {program.c_str(), "--data",       data.c_str(), "--server",
                               server.c_str(),  script.c_str(), nullptr};
 
@@ -196,7 +190,7 @@ private:
             }
             if (m_runAs && (setgroups(0, nullptr) != 0 || setgid(m_runAs->second) != 0 || setuid(m_runAs->first) != 0))
                 _exit(126);
-            execve(program.c_str(), const_cast<char* const*>(argv), envp.data());
+            execve(program.c_str(), const_cast<char* const*>(argv), envp);
             _exit(127);
         }
         close(pipeEnds[1]);

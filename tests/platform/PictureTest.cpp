@@ -48,7 +48,8 @@ TEST(Picture, ATextureDecodedWhenUsedHasItsSizeAtOnceAndItsPixelsLater) {
     EXPECT_EQ(Texture::DecodeWhenUsed(picture.EncodeJpeg(90))->Size(), Vec2(30, 20));
 
     // A body that fails to decode keeps the header's size, so that nothing drawn from it moves.
-    const TexturePtr damaged = Texture::DecodeWhenUsed(Bytes(png.begin(), png.begin() + png.size() / 2));
+    const TexturePtr damaged =
+        Texture::DecodeWhenUsed(Bytes(png.begin(), png.begin() + std::ptrdiff_t(png.size() / 2)));
     ASSERT_TRUE(damaged);
     EXPECT_EQ(std::pair(damaged->GetPicture().nWidth, damaged->GetPicture().nHeight), std::pair(30, 20));
     EXPECT_EQ(PixelAt(damaged->GetPicture(), 5, 5)[3], 0);
