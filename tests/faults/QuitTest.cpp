@@ -58,6 +58,7 @@ public:
         posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
 
         std::vector<char*> argv;
+        argv.reserve(a_ltArguments.size() + 1);
         for (const std::string& argument : a_ltArguments) argv.push_back(const_cast<char*>(argument.c_str()));
         argv.push_back(nullptr);
         if (posix_spawn(&m_pid, argv[0], &files, &attributes, argv.data(), environ) != 0) m_pid = 0;
