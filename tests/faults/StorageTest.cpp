@@ -1,9 +1,12 @@
 // The app on a data folder that is full or read-only. Each such run is the driver's program in a process of its own,
 // limited to a largest file size (with SIGXFSZ ignored, so that a write fails as on a full disk) or run on a folder
-// without write access. Root ignores access rights, so under root every run of the app is made as "nobody".
+// without write access. Root ignores access rights, so under root every run of the app is made as "nobody"; where
+// that user cannot reach the build (a build below root's home), the runs stay root's and the read-only rooms are left
+// out, with a line that says so.
 #include <chrono>
 #include <csignal>
 #include <fstream>
+#include <iostream>
 
 #include <fcntl.h>
 #include <grp.h>
@@ -125,13 +128,34 @@ protected:
     FullOrReadOnlyData() {
         fs::permissions(m_folder.Path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
         if (geteuid() == 0) {
-            if (const passwd* nobody = getpwnam("nobody")) m_runAs = std::pair(nobody->pw_uid, nobody->pw_gid);
+            const passwd* nobody = getpwnam("nobody");
+            if (nobody && CanReachTheBuild(nobody->pw_uid, nobody->pw_gid))
+                m_runAs = std::pair(nobody->pw_uid, nobody->pw_gid);
         }
         UseFolder(m_folder / "app");
     }
 
-    void SetUp() override {
-        if (geteuid() == 0 && !m_runAs) GTEST_SKIP() << "root, and no user without rights to run the app as";
+    /// Whether a folder can be made read-only for the app's runs.
+    bool ReadOnlyHolds() const { return geteuid() != 0 || m_runAs; }
+
+    /// Leaves out a read-only room where it cannot hold, with a line that says so.
+    bool Skips(const Room& a_room) const {
+        if (!a_room.bReadOnly || ReadOnlyHolds()) return false;
+        std::cout << "left out: " << a_room.strName << ", because root ignores access rights and no other user can "
+                  << "reach the build\n";
+        return true;
+    }
+
+    static bool CanReachTheBuild(uid_t a_user, gid_t a_group) {
+        const pid_t child = fork();
+        if (child == 0) {
+            const bool reaches = setgroups(0, nullptr) == 0 && setgid(a_group) == 0 && setuid(a_user) == 0 &&
+                                 access(SEOGA_DRIVE_PROGRAM, X_OK) == 0 &&
+                                 access(SEOGA_CONTENT_FOLDER, R_OK | X_OK) == 0;
+            _exit(reaches ? 0 : 1);
+        }
+        int status = 0;
+        return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
 
     /// A new and empty data folder for the app, which the app's user owns.
@@ -220,6 +244,7 @@ TEST_F(FullOrReadOnlyData, ALaterStartWithoutRoomLogsItGoesOnAndLosesNothing) {
     ASSERT_EQ(RunApp(kLaterStartWithTheBalance, kPlenty).nStatus, 0);
 
     for (const Room& room : kLaterRooms) {
+        if (Skips(room)) continue;
         SCOPED_TRACE(room.strName);
         const Stored before = Stored::In(m_options.dataFolder);
         ASSERT_FALSE(before.preferences.empty());
@@ -259,6 +284,7 @@ TEST_F(FullOrReadOnlyData, AFirstStartWithoutRoomLogsItAndTheNextWithRoomHasAllT
                           {"room for files of 2 MiB", false, 2 * 1024 * 1024}};
     int round = 0;
     for (const Room& room : rooms) {
+        if (Skips(room)) continue;
         SCOPED_TRACE(room.strName);
         UseFolder(m_folder / fmt::format("first-{}", ++round));
         const Outcome outcome = RunApp(kFirstStart, room);
