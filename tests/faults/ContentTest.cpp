@@ -365,7 +365,7 @@ TEST_F(DamagedStart, OnDamagedContentTheAppReachesTheMainScreenOrAlertsAndQuits)
         ASSERT_TRUE(Files::Write(damaged, Damage(ReadWhole(original), how, random)));
         Afresh(content, round);
         Start();
-        GoAsFarAsItGoes();
+        EXPECT_TRUE(GoAsFarAsItGoes() || HasQuit()) << "neither the main screen nor a quit, after two minutes";
         Stop();
         ASSERT_TRUE(Files::Write(damaged, ReadWhole(original)));
         m_log.Clear();

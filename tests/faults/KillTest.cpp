@@ -236,6 +236,8 @@ struct Outcome {
     std::vector<std::pair<double, std::string>> lines;
     std::string strOutput;
     bool bKilled = false;
+    /// Killed because it had neither ended nor reached the moment of its kill in the longest time a run takes.
+    bool bHung = false;
     bool bFinished = false;
     int nStatus = 0;
 
@@ -336,6 +338,7 @@ protected:
                 if (!ended) {
                     kill(child, SIGKILL);
                     run.bKilled = true;
+                    run.bHung = moment == start + kLongest;
                 }
             }
         }
@@ -351,7 +354,7 @@ protected:
     /// The journey once without a kill: the state after each phase and how long each took.
     void RunTheReference() {
         const Outcome run = RunJourney(m_folder / "reference", std::nullopt);
-        ASSERT_TRUE(run.bFinished) << run.strOutput;
+        ASSERT_TRUE(run.bFinished) << (run.bHung ? "the run hung\n" : "") << run.strOutput;
         for (const State& state : run.States()) m_reference[state.strAfter] = state;
         for (std::size_t i = 0; i + 1 < std::size(kPhases); ++i) {
             const std::string begin = fmt::format("begin {}", NameOf(kPhases[i]));
@@ -453,6 +456,7 @@ protected:
                 fmt::format("seed {}, kill {}, run {}, {}", seed, kills + 1, runs + 1,
                             kill ? fmt::format("killed {:.3f} s into {}", kill->second, NameOf(next)) : "not killed");
             ASSERT_TRUE(run.bKilled || run.bFinished) << where << ": the run failed\n" << run.strOutput;
+            ASSERT_FALSE(run.bHung) << where << ": the run hung before the moment of its kill\n" << run.strOutput;
 
             const std::vector<State> states = run.States();
             if (stored && !states.empty()) ExpectKept(stored->first, stored->second, states.front(), where);
