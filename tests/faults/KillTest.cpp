@@ -114,18 +114,6 @@ protected:
         m_driver.Until([] { return GetAppData().user.bLogin; }, "the login");
     }
 
-    void BackToTheLobby() {
-        for (int i = 0; i < 12; ++i) {
-            m_driver.Wait(0.5f);
-            if (HSuperView::shared().GetPopupCount() == 0 && m_driver.IsOnTop("UILobby")) return;
-            if (HSuperView::shared().GetPopupCount() == 0 && m_driver.CanTap("OnbackBtn"))
-                m_driver.Tap("OnbackBtn");
-            else
-                m_driver.Back();
-        }
-        throw DriveError("the lobby does not come back");
-    }
-
     /// From the lobby by the hero selection to the end of the hero's scene, with the first answer at each choice.
     void ReadTheScene() {
         SaveDataItem& game = GetAppData().game;

@@ -15,6 +15,7 @@
 #include <sys/wait.h>
 
 #include "faults/Rounds.h"
+#include "faults/Towards.h"
 #include "service/LocalService.h"
 #include "support/TempFolder.h"
 
@@ -240,19 +241,9 @@ bool IsPurchase(const LocalService::Request& a_request) {
 }
 
 /// From the first start as a guest to the main screen with nothing over it.
-constexpr std::string_view kToTheMainScreen = R"(until UILogin
-wait 1
-tap OnBtnLoginGuest
-until UIPopupAlert
-wait 0.5
-tap 확인
-until UIMain
-wait 2
-back
-wait 0.5
-back
-wait 0.5
-)";
+std::string ToTheMainScreen() {
+    return std::string(kGuestLoginScript) + "wait 2\nback\nwait 0.5\nback\nwait 0.5\n";
+}
 
 /// From the main screen into the story, past its first question.
 constexpr std::string_view kIntoTheStory = R"(tap OnContinueBtn
@@ -324,8 +315,8 @@ TEST(Quit, ASignalEndsTheRunWhileTheServiceHoldsADownloadOrAPurchaseBack) {
         int nLatest;
     } cases[] = {
         {"the catalogue of a first start", true, "", isDownload, 2},
-        {"the bundles of a first start", false, std::string(kToTheMainScreen), isDownload, 8},
-        {"a purchase", false, std::string(kToTheMainScreen) + std::string(kAPurchase) + "wait 30\n", IsPurchase, 1},
+        {"the bundles of a first start", false, ToTheMainScreen(), isDownload, 8},
+        {"a purchase", false, ToTheMainScreen() + std::string(kAPurchase) + "wait 30\n", IsPurchase, 1},
     };
     for (int round = 0, rounds = FaultRounds(3, 15); round < rounds; ++round) {
         std::mt19937 random = RoundRandom(round);
@@ -354,7 +345,7 @@ TEST(Quit, ClosingTheWindowOrTheQuitPopupEndsTheRunAtOnceInTheStoryAndInAPurchas
     enum Moment { kInTheStory, kInAPurchase, kByTheQuitPopup };
     for (int round = 0, rounds = FaultRounds(3, 12); round < rounds; ++round) {
         std::mt19937 random = RoundRandom(round);
-        std::string script = std::string(kToTheMainScreen);
+        std::string script = ToTheMainScreen();
         std::string what;
         switch (Moment(round % 3)) {
             case kInTheStory: {

@@ -29,15 +29,7 @@ namespace fs = std::filesystem;
 
 constexpr int kRunSeconds = 300;
 
-constexpr std::string_view kFirstStart = R"(until UILogin
-wait 1
-tap OnBtnLoginGuest
-until UIPopupAlert
-wait 0.5
-tap 확인
-until UIMain
-wait 3
-)";
+const std::string kFirstStart = std::string(kGuestLoginScript) + "wait 3\n";
 constexpr std::string_view kLaterStart = "until UIMain\nwait 5\n";
 /// The balance that the test gives the user, as the main screen shows it.
 constexpr int kGold = 1234;

@@ -85,6 +85,19 @@ void AppTest::ReachMain() {
     m_driver.CloseThePopupsOver("UIMain");
 }
 
+void AppTest::BackToTheLobby() {
+    for (int i = 0; i < 12; ++i) {
+        m_driver.Wait(0.5f);
+        if (HSuperView::shared().GetPopupCount() == 0 && m_driver.IsOnTop("UILobby")) return;
+        // The hero screen has no back key, only its button.
+        if (HSuperView::shared().GetPopupCount() == 0 && m_driver.CanTap("OnbackBtn"))
+            m_driver.Tap("OnbackBtn");
+        else
+            m_driver.Back();
+    }
+    throw DriveError("the lobby does not come back");
+}
+
 void AppTest::TapWhenReady(std::string_view a_strName, int a_nNumber) {
     m_driver.TapWhenReady(a_strName, a_nNumber);
 }

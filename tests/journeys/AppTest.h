@@ -35,6 +35,8 @@ protected:
     void RestartToMain();
     /// Waits for the main screen and closes what comes up over it by itself.
     void ReachMain();
+    /// Closes what a scene's end or the lobby's entrance opens over the lobby, until the lobby is on top.
+    void BackToTheLobby();
 
     /// Waits until the control can be tapped and its popup has finished opening, and taps it.
     void TapWhenReady(std::string_view a_strName, int a_nNumber = 1);

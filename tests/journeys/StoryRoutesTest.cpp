@@ -29,20 +29,6 @@ protected:
         BackToTheLobby();
     }
 
-    /// Closes what a scene's end or the lobby's entrance opens over the lobby.
-    void BackToTheLobby() {
-        for (int i = 0; i < 12; ++i) {
-            m_driver.Wait(0.5f);
-            if (HSuperView::shared().GetPopupCount() == 0 && m_driver.IsOnTop("UILobby")) return;
-            // The hero screen has no back key, only its button.
-            if (HSuperView::shared().GetPopupCount() == 0 && m_driver.CanTap("OnbackBtn"))
-                m_driver.Tap("OnbackBtn");
-            else
-                m_driver.Back();
-        }
-        throw DriveError("the lobby does not come back");
-    }
-
     /// From the lobby by the hero selection to the scene's first line, through the date, couple look or ending panel
     /// that the selection shows first.
     void StartScene(int a_nHero) {
