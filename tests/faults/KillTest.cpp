@@ -126,13 +126,7 @@ protected:
         TapWhenReady("OnContinueBtn");
         m_driver.Until("UILobby");
         BackToTheLobby();
-        TapWhenReady("OnStartBtn");
-        m_driver.Until("UISelectHero");
-        TapWhenReady("Card" + std::to_string(kHero));
-        TapWhenReady("OnStartBtn");
-        m_driver.Wait(0.5f);
-        if (m_driver.CanTap("StarGame")) TapWhenReady("StarGame");
-        m_driver.Until([] { return UIGame::current && UIGame::current->CurrentLine(); }, "the first line");
+        StartScene(kHero);
         for (int step = 0; step < 600 && UIGame::current && !UIGame::current->IsSceneEnded(); ++step) {
             for (const std::string_view control : {"SelectAnswer", "CheckPoint", "UnShowIllust", "Onbtn", "OnNextBtn"})
                 if (m_driver.CanTap(control)) {

@@ -29,18 +29,6 @@ protected:
         BackToTheLobby();
     }
 
-    /// From the lobby by the hero selection to the scene's first line, through the date, couple look or ending panel
-    /// that the selection shows first.
-    void StartScene(int a_nHero) {
-        TapWhenReady("OnStartBtn");
-        m_driver.Until("UISelectHero");
-        TapWhenReady("Card" + std::to_string(a_nHero));
-        TapWhenReady("OnStartBtn");
-        m_driver.Wait(0.5f);
-        if (m_driver.CanTap("StarGame")) TapWhenReady("StarGame");
-        m_driver.Until([] { return UIGame::current && UIGame::current->CurrentLine(); }, "the first line");
-    }
-
     /// The answer a player who wants the happy ending picks: the warmest, the paid one only when buying.
     int PickAnswer(const StorydataItem& a_line, int a_nHero, bool a_bBuy) const {
         const auto paid = Choices::PaidAnswerOf(ResManager::shared().IllustAnswerItems(), a_nHero, a_line.nScene);
