@@ -19,6 +19,7 @@
 #include "faults/ChildEnvironment.h"
 #include "faults/Rounds.h"
 #include "journeys/AppTest.h"
+#include "journeys/SceneStart.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
@@ -126,7 +127,7 @@ protected:
         TapWhenReady("OnContinueBtn");
         m_driver.Until("UILobby");
         BackToTheLobby();
-        StartScene(kHero);
+        StartScene(m_driver, kHero);
         for (int step = 0; step < 600 && UIGame::current && !UIGame::current->IsSceneEnded(); ++step) {
             for (const std::string_view control : {"SelectAnswer", "CheckPoint", "UnShowIllust", "Onbtn", "OnNextBtn"})
                 if (m_driver.CanTap(control)) {

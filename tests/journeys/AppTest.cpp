@@ -5,7 +5,6 @@
 #include "data/DataManager.h"
 #include "data/settings/Language.h"
 #include "platform/Clock.h"
-#include "story/game/UIGame.h"
 #include "support/EngineTest.h"
 #include "ui/HSuperView.h"
 
@@ -97,16 +96,6 @@ void AppTest::BackToTheLobby() {
             m_driver.Back();
     }
     throw DriveError("the lobby does not come back");
-}
-
-void AppTest::StartScene(int a_nHero) {
-    TapWhenReady("OnStartBtn");
-    m_driver.Until("UISelectHero");
-    TapWhenReady("Card" + std::to_string(a_nHero));
-    TapWhenReady("OnStartBtn");
-    m_driver.Wait(0.5f);
-    if (m_driver.CanTap("StarGame")) TapWhenReady("StarGame");
-    m_driver.Until([] { return UIGame::current && UIGame::current->CurrentLine(); }, "the first line");
 }
 
 void AppTest::TapWhenReady(std::string_view a_strName, int a_nNumber) {

@@ -37,9 +37,6 @@ protected:
     void ReachMain();
     /// Closes what a scene's end or the lobby's entrance opens over the lobby, until the lobby is on top.
     void BackToTheLobby();
-    /// From the lobby by the hero selection to the scene's first line, through the date, couple look or ending panel
-    /// that the selection shows first.
-    void StartScene(int a_nHero);
 
     /// Waits until the control can be tapped and its popup has finished opening, and taps it.
     void TapWhenReady(std::string_view a_strName, int a_nNumber = 1);

@@ -4,6 +4,7 @@
 #include "data/DataManager.h"
 #include "data/content/ResManager.h"
 #include "journeys/AppTest.h"
+#include "journeys/SceneStart.h"
 #include "screens/Navigator.h"
 #include "screens/lobby/UILobby.h"
 #include "story/game/UIGame.h"
@@ -83,13 +84,13 @@ TEST_F(StoryRoutes, AfterLeavingMidSceneAndARestartTheSceneIsContinuedFromItsSta
     constexpr int kHero = 2;
     StartAsGuest();
     EnterTheLobby();
-    StartScene(kHero);
+    StartScene(m_driver, kHero);
     PlayToTheEnd(kHero, false);
     BackToTheLobby();
     const int points = Hero(kHero).nLovePoint;
     ASSERT_GT(points, 0);
 
-    StartScene(kHero);
+    StartScene(m_driver, kHero);
     for (int tap = 0; tap < 3; ++tap) {
         m_driver.Tap("OnNextBtn");
         m_driver.Wait(0.3f);
@@ -106,7 +107,7 @@ TEST_F(StoryRoutes, AfterLeavingMidSceneAndARestartTheSceneIsContinuedFromItsSta
     TapWhenReady("OnContinueBtn");
     m_driver.Until("UILobby");
     BackToTheLobby();
-    StartScene(kHero);
+    StartScene(m_driver, kHero);
     EXPECT_EQ(UIGame::current->CurrentLine()->nScene, 3);
     EXPECT_EQ(UIGame::current->CurrentLine()->nLineNum, 1);
     PlayToTheEnd(kHero, false);
@@ -171,7 +172,7 @@ TEST_P(StoryRoute, IsPlayedFromItsFirstSceneToItsEnding) {
     for (int scene = 2; scene <= SceneEnd::kLastScene; ++scene) {
         SCOPED_TRACE(scene);
         ASSERT_EQ(Hero(route.nHero).nScene, scene);
-        StartScene(route.nHero);
+        StartScene(m_driver, route.nHero);
         ASSERT_EQ(UIGame::current->CurrentLine()->nScene, scene);
         PlayToTheEnd(route.nHero, route.bBuy);
         if (scene < SceneEnd::kLastScene) BackToTheLobby();
