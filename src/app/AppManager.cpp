@@ -97,6 +97,7 @@ void AppManager::OnUpdate() {
     if (m_fCheckChargeTimeCur < m_fCheckChargeInterval) return;
     m_fCheckChargeTimeCur = 0;
     OnCheckChargeList();
+    OnCheckDay();
 }
 
 Task<bool> AppManager::CheckPermissions() {

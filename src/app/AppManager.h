@@ -109,6 +109,8 @@ private:
     Routine OnCheckPermission(CallbackFuncBool a_cb, PermissionList a_strPermissions, bool a_bShowPopup);
 
     void Login(std::string_view a_strAccountID, int a_nAccountType);
+    /// Once the day has turned since the last login, logs in again by itself, without a dialog.
+    void OnCheckDay();
     void OnLoginGoogleResult(bool a_bResult, const GoogleSignInUser* a_pData);
     void OnUserLoginResult(int a_nResult, const std::string& a_strResponse);
 
@@ -123,6 +125,11 @@ private:
 
     Template m_objSuperView;
     bool m_bCheckingPermission = false;
+
+    /// The day ("yyyyMMdd") on which the last login was sent.
+    std::string m_strLoginDay;
+    /// Reward claims sent with the login key and not yet answered.
+    int m_nKeyedClaims = 0;
 
     /// The videos paid on the day of the last request, and that day.
     int m_nMovieAdTodayCountCur = 0;

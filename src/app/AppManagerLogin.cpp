@@ -2,7 +2,9 @@
 #include "app/AppManager.h"
 #include "app/Dialogs.h"
 #include "app/GoogleAccount.h"
+#include "core/HUtil.h"
 #include "data/DataManager.h"
+#include "data/PrefKeys.h"
 #include "data/TagText.h"
 #include "platform/Log.h"
 #include "ui/Notify.h"
@@ -58,7 +60,20 @@ void AppManager::OnFacebookLoginResult(const std::string& a_strResult) {
 
 void AppManager::Login(std::string_view a_strAccountID, int a_nAccountType) {
     Dialogs::ShowLoading();
+    m_strLoginDay = TodayKey();
     GetAppData().server.Login(a_strAccountID, a_nAccountType, Guard(this, &AppManager::OnUserLoginResult));
+}
+
+// The first login of a day brings that day's attendance, so a run that goes on past midnight logs in again. A login
+// issues a new login key, which a claim on its way would no longer hold, so that waits for the claims' answers.
+void AppManager::OnCheckDay() {
+    const UserData& user = GetAppData().user;
+    if (!user.bLogin || m_strLoginDay.empty() || m_strLoginDay == TodayKey()) return;
+    if (m_nKeyedClaims > 0 || m_bProcessingCharge || !HUtil::IsConnectedInternet()) return;
+
+    m_strLoginDay = TodayKey();
+    Log::Info("A new day: logging in again");
+    GetAppData().server.Login(user.strUserAcntID, user.nUserAcntType);
 }
 
 void AppManager::OnUserLoginResult(int a_nResult, const std::string&) {

@@ -70,22 +70,24 @@ void AppManager::EventReward(int a_nEventNo, CallbackFuncResponse a_cb, bool a_b
     const auto event = ResManager::shared().GetAppEventItem(a_nEventNo);
     if (!event) return refuse(ResultCode::Reward::kNotActive, "");
 
-    // Asked again on the answer, since a daily key holds the date.
-    const auto countKey =
-        std::bind_front(PrefKey::EventRewardCount, GetAppData().user.nUserNo, event->nLimitType, a_nEventNo);
-    if (DataManager::GetInt(countKey()) >= event->nLimitCount)
+    // A daily key holds the day the claim is sent on, the day that the server counts it for. An answer that comes
+    // after midnight then counts for the day before, and does not hold back the new day's claim.
+    const std::string countKey = PrefKey::EventRewardCount(GetAppData().user.nUserNo, event->nLimitType, a_nEventNo);
+    if (DataManager::GetInt(countKey) >= event->nLimitCount)
         return refuse(ResultCode::Reward::kLimitReached,
                       HString::ToXmlString("et", event->nLimitType) + HString::ToXmlString("elc", event->nLimitCount));
 
     const auto onResult = [=, this](int a_nRcode, const std::string& a_strData) {
+        --m_nKeyedClaims;
         Dialogs::HideLoading();
         const bool rewarded = a_nRcode == ResultCode::kSuccess;
-        if (rewarded) DataManager::SetInt(countKey(), DataManager::GetInt(countKey()) + 1);
+        if (rewarded) DataManager::SetInt(countKey, DataManager::GetInt(countKey) + 1);
         if (a_bShowResultPopup) ShowEventResult(a_nRcode, a_strData);
         if (rewarded && TagText::Int(a_strData, "ag") > 0) UpdateUserInfo();
         Notify(a_cb, a_nRcode, a_strData);
     };
     Dialogs::ShowLoading();
+    ++m_nKeyedClaims;
     GetAppData().server.EventReward(a_nEventNo, Guard(this, onResult));
 }
 
@@ -130,6 +132,7 @@ void AppManager::HandleMovieAdsResult(int a_nRcode) {
     Dialogs::HideLoading();
     if (a_nRcode == ResultCode::kSuccess || a_nRcode == kRewardedAfterClick) {
         Dialogs::ShowLoading();
+        ++m_nKeyedClaims;
         GetAppData().server.MovieAdReward(a_nRcode == kRewardedAfterClick, Guard(this, &AppManager::OnMovieAdResult));
     } else if (a_nRcode < 0) {
         const std::string notice = Language::GetString(MovieAdFailureKey(a_nRcode));
@@ -138,6 +141,7 @@ void AppManager::HandleMovieAdsResult(int a_nRcode) {
 }
 
 void AppManager::OnMovieAdResult(int a_nRcode, const std::string& a_strData) {
+    --m_nKeyedClaims;
     Dialogs::HideLoading();
     if (a_nRcode == ResultCode::Reward::kLimitReached) return ShowMovieAdLimit();
     if (a_nRcode == ResultCode::Reward::kWrongLoginKey) return Dialogs::AlertKey("LOGIN_KEY_FAIL_MESSAGE");

@@ -7,8 +7,12 @@
 
 namespace seoga {
 
+std::string DayKey(const DateTime& a_time) {
+    return a_time.Format("yyyyMMdd");
+}
+
 std::string TodayKey() {
-    return Clock::Now().Format("yyyyMMdd");
+    return DayKey(Clock::Now());
 }
 
 namespace PrefKey {

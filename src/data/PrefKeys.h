@@ -5,7 +5,11 @@
 
 namespace seoga {
 
-/// Today as "yyyyMMdd", the form of day keys and daily limits.
+struct DateTime;
+
+/// The moment's day as "yyyyMMdd", the form of day keys and daily limits.
+std::string DayKey(const DateTime& a_time);
+/// Today's. Two moments are on the same day when their keys are equal.
 std::string TodayKey();
 
 /// The keys of the preference store that more than one place uses. Users' devices hold them, so their spelling stays.

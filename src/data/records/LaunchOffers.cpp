@@ -1,7 +1,10 @@
 #include "data/records/LaunchOffers.h"
 
+#include <algorithm>
+
 #include "data/DataManager.h"
 #include "data/TagText.h"
+#include "data/records/EventRecords.h"
 
 namespace seoga {
 namespace {
@@ -61,6 +64,12 @@ std::shared_ptr<AppShopItem> LaunchOffers::GetEpisodeBlock(int a_nEpisode) const
     for (const auto& item : m_appShopItems)
         if (const auto episodes = item->Episodes(); episodes && episodes->Contains(a_nEpisode)) return item;
     return nullptr;
+}
+
+bool LaunchOffers::IsDailyEvent(int a_nEventNo) const {
+    return std::ranges::any_of(m_appEventItems, [=](const auto& a_event) {
+        return a_event->nEventNo == a_nEventNo && a_event->nLimitType == kDailyLimit;
+    });
 }
 
 }  // namespace seoga

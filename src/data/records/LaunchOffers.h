@@ -55,6 +55,8 @@ public:
 
     /// The first block that covers the episode, which alone decides who may read it; else null.
     std::shared_ptr<AppShopItem> GetEpisodeBlock(int a_nEpisode) const;
+    /// Whether the event's limit starts again each day. False for an event that the answer does not hold.
+    bool IsDailyEvent(int a_nEventNo) const;
 
 private:
     RecordList<AppShopItem> m_appShopItems;

@@ -100,10 +100,16 @@ void UserData::UpdateUserItems() {
 
 void UserData::UpdateUserEvents() {
     m_treeEvents = NumberTree(strUserEvents);
+    m_strEventsDay = TodayKey();
 }
 
 void UserData::UpdateUserApps() {
     m_ltApps = TagText::Split(strUserApps);
+}
+
+bool UserData::HasEvent(int a_nEventNo) const {
+    if (!m_treeEvents.GetOr(a_nEventNo)) return false;
+    return m_strEventsDay == TodayKey() || !GetAppData().offers.IsDailyEvent(a_nEventNo);
 }
 
 bool UserData::HasApp(std::string_view a_strPackageName) const {

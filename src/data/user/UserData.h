@@ -44,7 +44,9 @@ public:
     void UpdateUserApps();
 
     bool HasItem(int a_nItemNo) const { return m_treeItems.GetOr(a_nItemNo); }
-    bool HasEvent(int a_nEventNo) const { return m_treeEvents.GetOr(a_nEventNo); }
+    /// The server lists an event once the user has reached its limit. For an event whose limit is daily that list
+    /// holds only on the day it came, so from the next day on the event is open again.
+    bool HasEvent(int a_nEventNo) const;
     bool HasApp(std::string_view a_strPackageName) const;
     /// Voices are sold in packs, never by the line.
     bool HasVoice(int /*a_nLine*/) const { return false; }
@@ -91,6 +93,8 @@ private:
 
     HDecTree<bool> m_treeItems;
     HDecTree<bool> m_treeEvents;
+    /// The day ("yyyyMMdd") on which the events' list came.
+    std::string m_strEventsDay;
     std::vector<std::string> m_ltApps;
 };
 

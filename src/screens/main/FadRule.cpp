@@ -25,7 +25,7 @@ bool IsAllowedToday() {
     const auto stamp = DateTime::Parse(DataManager::GetString(PrefKey::kFadTime), kDateTimePattern);
     if (!stamp)
         Stamp();
-    else if (stamp->nDay != Clock::Now().nDay)
+    else if (DayKey(*stamp) != TodayKey())
         DataManager::SetBool(PrefKey::kFadOff, false);
     return !DataManager::GetBool(PrefKey::kFadOff);
 }

@@ -61,10 +61,10 @@ int CountClaimable() {
                                      [](const auto& a_mission) { return Read(*a_mission).state == State::Claimable; }));
 }
 
-void MarkReceived(const GoldEventInfoItem& a_mission) {
+void MarkReceived(const GoldEventInfoItem& a_mission, std::string_view a_strClaimedOn) {
     if (IsDaily(a_mission)) {
         GetAppData().user.ResetMissionCount(a_mission.nResNo);
-        DataManager::SetString(ReceivedKey(a_mission), TodayKey());
+        DataManager::SetString(ReceivedKey(a_mission), a_strClaimedOn);
     } else {
         DataManager::SetBool(ReceivedKey(a_mission), true);
     }

@@ -37,8 +37,9 @@ RecordList<GoldEventInfoItem> All();
 Progress Read(const GoldEventInfoItem& a_mission);
 /// How many missions wait for their reward to be claimed: the lobby's badge.
 int CountClaimable();
-/// After a paid claim: a daily mission's counter starts again and it is received today; any other is received.
-void MarkReceived(const GoldEventInfoItem& a_mission);
+/// After a paid claim: a daily mission's counter starts again and it is received on the day the claim was sent on
+/// ("yyyyMMdd"), which an answer after midnight leaves to the day before; any other is received.
+void MarkReceived(const GoldEventInfoItem& a_mission, std::string_view a_strClaimedOn);
 /// Has the lobby, when it is there, count its claimable missions again for its badge.
 void RecountLobbyBadge();
 

@@ -5,6 +5,7 @@
 #include "core/HProcManager.h"
 #include "core/HString.h"
 #include "data/DataManager.h"
+#include "data/PrefKeys.h"
 #include "data/ResultCode.h"
 #include "data/content/ResManager.h"
 #include "data/settings/Language.h"
@@ -108,8 +109,9 @@ void UIMissionPopup::GetReward(std::shared_ptr<GoldEventInfoItem> a_mission) {
         return Dialogs::AlertKey("MISSON_ALERT_MESSAGE_NOT_ACHIEVE");
     }
     // The claim is written down even when the popup has gone before the answer came.
-    const auto onResult = [popup = Ref<UIMissionPopup>(this), a_mission](int a_nResult, const std::string&) {
-        if (IsPaid(a_nResult)) Missions::MarkReceived(*a_mission);
+    const auto onResult = [popup = Ref<UIMissionPopup>(this), a_mission, claimedOn = TodayKey()](
+                              int a_nResult, const std::string&) {
+        if (IsPaid(a_nResult)) Missions::MarkReceived(*a_mission, claimedOn);
         if (!popup) return;
         popup->m_rewardingItem = nullptr;
         if (IsPaid(a_nResult)) popup->OnRewarded(a_mission);
