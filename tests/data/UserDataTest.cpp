@@ -98,5 +98,21 @@ TEST_F(UserDataTest, OnlyADailyRewardIsCountedByTheDay) {
     EXPECT_EQ(PrefKey::EventRewardCount(7, 2, 501), "EVENT_REWARD_STATUS_7_ 2_501_20240305");
 }
 
+TEST_F(UserDataTest, TheServersListOfDoneEventsHoldsADailyOneOnlyOnItsOwnDay) {
+    m_options.lStartTime = DateTime{2024, 3, 5, 23, 59, 50}.ToUnixTime();
+    Restart();
+    GetAppData().offers.ParsingAppEvents("<aeitem><EventNo>1</EventNo><LimitType>2</LimitType></aeitem>"
+                                         "<aeitem><EventNo>2</EventNo><LimitType>1</LimitType></aeitem>");
+    UserData user;
+    user.FromUserDataString("<usdt><ues>1`2`3</ues></usdt>");
+    EXPECT_TRUE(user.HasEvent(1) && user.HasEvent(2) && user.HasEvent(3));
+
+    Clock::Advance(10);
+    EXPECT_FALSE(user.HasEvent(1)) << "a daily event, open again after midnight";
+    EXPECT_TRUE(user.HasEvent(2) && user.HasEvent(3)) << "once only, or not among the launch's events";
+    user.FromUserDataString("<usdt><ues>1</ues></usdt>");
+    EXPECT_TRUE(user.HasEvent(1)) << "listed again on the new day";
+}
+
 }  // namespace
 }  // namespace seoga
