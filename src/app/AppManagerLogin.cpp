@@ -69,7 +69,7 @@ void AppManager::Login(std::string_view a_strAccountID, int a_nAccountType) {
 void AppManager::OnCheckDay() {
     const UserData& user = GetAppData().user;
     if (!user.bLogin || m_strLoginDay.empty() || m_strLoginDay == TodayKey()) return;
-    if (m_nKeyedClaims > 0 || m_bProcessingCharge || !HUtil::IsConnectedInternet()) return;
+    if (m_nKeyedClaims > 0 || !HUtil::IsConnectedInternet()) return;
 
     m_strLoginDay = TodayKey();
     Log::Info("A new day: logging in again");

@@ -115,6 +115,7 @@ TEST_F(Events, ADailyRewardIsCountedOnTheDeviceAndComesAgainTheNextDay) {
     const int gold = User().nUserGold;
     App().EventReward(kDailyEvent);
     AnswerAlert("100골드를 받았어요");
+    EXPECT_EQ(User().nUserGold, gold + 100);
     EXPECT_EQ(DataManager::GetInt("EVENT_REWARD_STATUS_1_ 2_5003_20250305"), 1);
 
     Answers answers;
@@ -123,10 +124,13 @@ TEST_F(Events, ADailyRewardIsCountedOnTheDeviceAndComesAgainTheNextDay) {
     AnswerAlertKey("EVENT_DAILY_LIMIT_MESSAGE");
 
     SkipDays(1);
+    // The new day's login comes first, with its attendance.
+    m_driver.Until([&] { return !User().Attlist.empty() && User().Attlist.back().Day == 2; }, "the new day's login");
+    const int nextDay = User().nUserGold;
     App().EventReward(kDailyEvent, nullptr, false);
     Settle();
     EXPECT_THAT(Popups(), IsEmpty());
-    EXPECT_EQ(User().nUserGold, gold + 200);
+    EXPECT_EQ(User().nUserGold, nextDay + 100);
 }
 
 TEST_F(Events, RefusalsHaveTheirMessagesAndAreNotCounted) {

@@ -101,8 +101,9 @@ TEST_F(UserDataTest, OnlyADailyRewardIsCountedByTheDay) {
 TEST_F(UserDataTest, TheServersListOfDoneEventsHoldsADailyOneOnlyOnItsOwnDay) {
     m_options.lStartTime = DateTime{2024, 3, 5, 23, 59, 50}.ToUnixTime();
     Restart();
-    GetAppData().offers.ParsingAppEvents("<aeitem><EventNo>1</EventNo><LimitType>2</LimitType></aeitem>"
-                                         "<aeitem><EventNo>2</EventNo><LimitType>1</LimitType></aeitem>");
+    GetAppData().offers.ParsingAppEvents(
+        "<aeitem><EventNo>1</EventNo><LimitType>2</LimitType></aeitem>"
+        "<aeitem><EventNo>2</EventNo><LimitType>1</LimitType></aeitem>");
     UserData user;
     user.FromUserDataString("<usdt><ues>1`2`3</ues></usdt>");
     EXPECT_TRUE(user.HasEvent(1) && user.HasEvent(2) && user.HasEvent(3));

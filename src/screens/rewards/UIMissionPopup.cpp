@@ -109,8 +109,8 @@ void UIMissionPopup::GetReward(std::shared_ptr<GoldEventInfoItem> a_mission) {
         return Dialogs::AlertKey("MISSON_ALERT_MESSAGE_NOT_ACHIEVE");
     }
     // The claim is written down even when the popup has gone before the answer came.
-    const auto onResult = [popup = Ref<UIMissionPopup>(this), a_mission, claimedOn = TodayKey()](
-                              int a_nResult, const std::string&) {
+    const auto onResult = [popup = Ref<UIMissionPopup>(this), a_mission, claimedOn = TodayKey()](int a_nResult,
+                                                                                                 const std::string&) {
         if (IsPaid(a_nResult)) Missions::MarkReceived(*a_mission, claimedOn);
         if (!popup) return;
         popup->m_rewardingItem = nullptr;
