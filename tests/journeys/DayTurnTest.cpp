@@ -1,6 +1,5 @@
 #include "core/HString.h"
 #include "data/DataManager.h"
-#include "data/PrefKeys.h"
 #include "data/content/ResManager.h"
 #include "desktop/StandIns.h"
 #include "engine/ui/Text.h"
@@ -10,7 +9,6 @@
 #include "screens/main/FadRule.h"
 #include "screens/rewards/Missions.h"
 #include "screens/rewards/UIAttendancePopup.h"
-#include "screens/rewards/UIMissionPopup.h"
 #include "screens/shop/UIBuyGoldPopup.h"
 
 namespace seoga {
@@ -18,8 +16,7 @@ namespace {
 
 using namespace testing;
 
-/// The sample's daily tweet event, its reward, and its row in the gold shop.
-constexpr int kTweetEvent = 5003;
+/// The reward of the sample's daily tweet event, and its row in the gold shop.
 constexpr int kTweetGold = 100;
 constexpr int kTweetRow = 3;
 constexpr int kOfferwallMission = MissionNo::MISSION_FREE_CHARGE;
@@ -118,6 +115,7 @@ TEST_F(DayTurn, AClaimAnsweredAfterMidnightCountsForTheDayItWasSentOn) {
     StartAsGuest();
     OpenShopEvents();
     AnswerAfterMidnight("eventReward");
+    ASSERT_TRUE(IsBeforeMidnight());
     PostTweet();
     AnswerAlert("이벤트 보상으로 100골드를");
     ASSERT_FALSE(IsBeforeMidnight());
@@ -131,6 +129,7 @@ TEST_F(DayTurn, ADailyMissionClaimedJustBeforeMidnightIsOpenAgainOnTheNewDay) {
     Navigator::shared().PushMissionPopup();
     m_driver.Until("UIMissionPopup");
     AnswerAfterMidnight("eventReward");
+    ASSERT_TRUE(IsBeforeMidnight());
     TapWhenReady("GetReward", 1);
     AnswerAlert("50골드");
     ASSERT_FALSE(IsBeforeMidnight());
