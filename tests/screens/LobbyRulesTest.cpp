@@ -52,6 +52,19 @@ TEST(LobbyRules, TheStripOffersWhatTheCatalogueAndTheUserHave) {
                 testing::ElementsAre(true, true, false));
 }
 
+// What the strip's label says she wears: a couple look too, the last of two records, the uniform for none or for an
+// item that the catalogue has lost.
+TEST(LobbyRules, TheWornOutfitIsNamedWhicheverKindItIs) {
+    const RecordList<ItemShopItem> dresses = {Dress(30004, 0, "별빛 드레스", 500, 35),
+                                              Dress(31001, 1, "옛 코트", 500, 0),
+                                              Dress(31001, 1, "밤하늘 코트", 500, 0)};
+    const struct {
+        int worn;
+        std::string_view name;
+    } cases[] = {{0, "교복"}, {30004, "별빛 드레스"}, {31001, "밤하늘 코트"}, {31005, "교복"}, {-1, "교복"}};
+    for (const auto& c : cases) EXPECT_EQ(WornOutfitName(dresses, c.worn, "교복"), c.name) << c.worn;
+}
+
 TEST(LobbyRules, TheCarouselLoopsAndItsCellsAlwaysSurroundTheCentre) {
     const struct {
         float x;

@@ -37,6 +37,14 @@ bool HasOutfit(const RecordList<ItemShopItem>& a_ltDresses, int a_nOutfit) {
     return a_nOutfit == kUniform || OutfitRecord(a_ltDresses, a_nOutfit);
 }
 
+std::string WornOutfitName(const RecordList<ItemShopItem>& a_ltDresses, int a_nWornItem,
+                           std::string_view a_strUniform) {
+    if (a_nWornItem != ItemNo::kNone)
+        for (auto each = a_ltDresses.rbegin(); each != a_ltDresses.rend(); ++each)
+            if ((*each)->nResNo == a_nWornItem) return (*each)->strName;
+    return std::string(a_strUniform);
+}
+
 Strip StripFor(int a_nOutfit, const ItemShopItem* a_pRecord, bool a_bOwned) {
     if (a_nOutfit == kUniform) return {.offer = Strip::Offer::Wear};
     if (!a_pRecord) return {};

@@ -24,6 +24,10 @@ std::shared_ptr<const ItemShopItem> OutfitRecord(const RecordList<ItemShopItem>&
 /// Whether the carousel has something to show in that cell: the uniform always, another outfit with its record.
 bool HasOutfit(const RecordList<ItemShopItem>& a_ltDresses, int a_nOutfit);
 
+/// The name of the outfit that the heroine wears, item a_nWornItem of the slot: a_strUniform for none, and for an item
+/// that the catalogue lacks.
+std::string WornOutfitName(const RecordList<ItemShopItem>& a_ltDresses, int a_nWornItem, std::string_view a_strUniform);
+
 /// What the strip under the carousel offers for the outfit shown.
 struct Strip {
     enum class Offer { Wear, Buy, Nothing };

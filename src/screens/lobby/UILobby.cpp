@@ -1,5 +1,7 @@
 #include "screens/lobby/UILobby.h"
 
+#include <fmt/format.h>
+
 #include "app/AppManager.h"
 #include "app/Dialogs.h"
 #include "core/HProcManager.h"
@@ -35,6 +37,7 @@ constexpr std::string_view kShowFolderKey = "SHOW_LOBBY_FOLDER";
 
 DESCRIBE(UILobby, HView) {
     FIELD(ItemText);
+    FIELD(m_txtWorn);
     FIELD(BuyBtn);
     FIELD(WearBtn);
     FIELD(BalloonOpened);
@@ -181,6 +184,10 @@ void UILobby::SetItem(int a_num) {
     const bool owned = record && m_appData->user.HasItem(record->nResNo);
     const LobbyRules::Strip strip = LobbyRules::StripFor(a_num, record.get(), owned);
     currentNum = a_num;
+    m_txtWorn->SetText(
+        fmt::format("{} · {}", Language::GetString("LOBBY_WORN"),
+                    LobbyRules::WornOutfitName(ResManager::shared().DressShopItems(), m_appData->game.nPlayerItem[0],
+                                               Language::GetString("LOBBY_UNIFORM"))));
 
     using Offer = LobbyRules::Strip::Offer;
     if (a_num == 1)

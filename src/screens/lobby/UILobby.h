@@ -72,6 +72,8 @@ private:
     float m_fBubbleChangeTimeCur = 0;
 
     Ref<Text> ItemText;
+    /// Above the strip: what the heroine wears now, whichever outfit the carousel centres.
+    Ref<Text> m_txtWorn;
     Ref<Node> BuyBtn;
     Ref<Node> WearBtn;
     Ref<Node> BalloonOpened;

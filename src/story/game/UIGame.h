@@ -162,7 +162,8 @@ private:
     void SetPlayerStanding(bool a_isEqual);
     void ShowNameBox(const StorydataItem& a_line);
     void ShowIllustration(const StorydataItem& a_line);
-    void ShowMiniIllust(const SpritePtr& a_sprite, Vec2 a_vtPosition);
+    /// At its native size, or at the size that the template gives the picture.
+    void ShowMiniIllust(const SpritePtr& a_sprite, Vec2 a_vtPosition, bool a_bNativeSize);
     Ref<Animator> MiniIllustAnimator() const;
     void ScheduleAutoPlay();
     /// The advance's steps; the line to play next, null for the scene's end, or none to stay on this line.
@@ -356,6 +357,8 @@ private:
     Ref<Node> PlayerBox;
     Ref<SpriteRenderer> Iillust;
     Ref<HAlphaAnimation> m_illustFade;
+    /// The mini illustration's size in the template, before a picture at its native size changed it.
+    std::optional<Vec2> m_vtMiniIllustSize;
     Ref<Node> MiniIllu;
     /// The staging effects, by the slots that the commands name: see EffectSlot.
     std::array<Template, EffectSlot::kCount> Effects;

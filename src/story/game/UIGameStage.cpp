@@ -130,7 +130,7 @@ void UIGame::ShowIllustration(const StorydataItem& a_line) {
     const SpritePtr picture = resManager.LoadSprite(StoryResources::Illustration(number), UseLine::kNow)->sprite;
     if (number >= StoryResources::kFirstItemPicture) {
         m_illustFade->AlphaAnimation(0, 0, 1, kIllustFadeSeconds);
-        ShowMiniIllust(picture, kItemPicturePlace);
+        ShowMiniIllust(picture, kItemPicturePlace, true);
         if (const Ref<Animator> animator = MiniIllustAnimator()) animator->SetEnabled(false);
         return;
     }
@@ -140,14 +140,14 @@ void UIGame::ShowIllustration(const StorydataItem& a_line) {
     const RecordList<IllustItem> named =
         Illustrations::Named(resManager.IllustItems(), StoryResources::Illustration(number));
     if (heroInfo->nScene == kEndingScene && hidden && !isSkip) {
-        ShowMiniIllust(picture, {});
+        // The small picture keeps the template's size, which leaves the text box free while the line plays.
+        ShowMiniIllust(picture, {}, false);
         const Ref<Node> image = MiniIllu->Find("Image");
         Scene::SendMessage(image, "SetIllust", number + 1);
         if (const Ref<Animator> animator = MiniIllustAnimator()) {
             animator->Play("DefalutAnim");
             animator->SetEnabled(true);
         }
-        // The picture is drawn to the design size already: scaled by the resolution, it would cover the whole screen.
     }
     if (hidden) {
         Iillust->GetNode().SetActive(true);
@@ -167,12 +167,16 @@ Ref<Animator> UIGame::MiniIllustAnimator() const {
     return image ? image->GetComponent<Animator>() : Ref<Animator>();
 }
 
-void UIGame::ShowMiniIllust(const SpritePtr& a_sprite, Vec2 a_vtPosition) {
+void UIGame::ShowMiniIllust(const SpritePtr& a_sprite, Vec2 a_vtPosition, bool a_bNativeSize) {
     MiniIllu->SetActive(true);
     MiniIllu->SetLocalPosition(a_vtPosition);
     if (const Ref<Image> image = MiniIllu->Find<Image>("Image")) {
+        if (!m_vtMiniIllustSize) m_vtMiniIllustSize = image->GetNode().Size();
         image->SetSprite(a_sprite);
-        image->SetNativeSize();
+        if (a_bNativeSize)
+            image->SetNativeSize();
+        else
+            image->GetNode().SetSize(*m_vtMiniIllustSize);
     }
 }
 
