@@ -9,8 +9,8 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <signal.h>
-#include <sqlite3.h>
 #include <spawn.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -511,7 +511,8 @@ protected:
     }
 
     /// The text of a key in each moment copied while watching, in order.
-    std::vector<std::pair<int, std::string>> EachMoment(const std::string& a_strIntKey, const std::string& a_strTextKey) {
+    std::vector<std::pair<int, std::string>> EachMoment(const std::string& a_strIntKey,
+                                                        const std::string& a_strTextKey) {
         std::vector<std::pair<int, std::string>> moments;
         for (int moment = 0; moment < m_nMoments; ++moment) {
             const std::filesystem::path file = MomentFolder(moment) / "preferences.db";

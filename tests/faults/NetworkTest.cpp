@@ -80,8 +80,9 @@ std::vector<std::string_view> AlertsFor(const Asked& a_asked, Fault a_fault) {
         return a_fault == Fault::Garbage ? std::vector<std::string_view>{"INIT_RES_ERROR_1", "INIT_RES_ERROR_2"}
                                          : std::vector<std::string_view>{};
     // The list that the gift box asks for as it opens; the one asked for again after a receipt is only a refresh.
-    if (key == "getUserGiftList") return a_asked.nTime == 1 ? std::vector<std::string_view>{"GIFT_LIST_NO_ANSWER"}
-                                                             : std::vector<std::string_view>{};
+    if (key == "getUserGiftList")
+        return a_asked.nTime == 1 ? std::vector<std::string_view>{"GIFT_LIST_NO_ANSWER"}
+                                  : std::vector<std::string_view>{};
     static constexpr std::pair<std::string_view, std::string_view> kAlerts[] = {
         {"getAppData", "CHECK_INTERNET_POPUP_APP_QUIT"},
         {"userAppLaunch", "CHECK_INTERNET_POPUP_APP_QUIT"},
@@ -147,8 +148,7 @@ protected:
         const std::string alerts = fmt::format("{}", fmt::join(m_ltAlerts, " | "));
         if (a_fault == Fault::Late) {
             EXPECT_TRUE(std::ranges::none_of(failures, seen)) << a_strRound << ": a right answer is no failure";
-        } else if (const std::vector<std::string_view> expected = AlertsFor(a_target, a_fault);
-                   !expected.empty()) {
+        } else if (const std::vector<std::string_view> expected = AlertsFor(a_target, a_fault); !expected.empty()) {
             EXPECT_TRUE(std::ranges::any_of(expected, seen))
                 << a_strRound << ": the user is told with " << expected.front() << "; alerts: " << alerts;
         }

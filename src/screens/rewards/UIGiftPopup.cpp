@@ -32,8 +32,8 @@ DESCRIBE(UIGiftPopup, HPopup) {
 
 void UIGiftPopup::OnStart() {
     if (!Dialogs::RequireInternet()) return;
-    GetAppData().server.GetGiftList(
-        Guard(this, [](int a_nRcode, const std::string&) { Dialogs::AlertUnanswered(a_nRcode, "GIFT_LIST_NO_ANSWER"); }));
+    GetAppData().server.GetGiftList(Guard(
+        this, [](int a_nRcode, const std::string&) { Dialogs::AlertUnanswered(a_nRcode, "GIFT_LIST_NO_ANSWER"); }));
 }
 
 void UIGiftPopup::SetGiftList(const std::vector<GiftItem>& a_giftlist) {
