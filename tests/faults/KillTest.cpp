@@ -403,7 +403,7 @@ protected:
         if (a_state.strAfter == "earned") {
             EXPECT_EQ(a_state["paid"] + a_state["queued"], 1) << "a reward is stored once it is reported";
         }
-        EXPECT_LE(a_state["missions"], a_state["paid"]) << "the offerwall mission counts a reward once";
+        EXPECT_EQ(a_state["missions"], a_state["paid"]) << "the offerwall mission counts each paid reward once";
     }
 
     void ExpectAsTheReference(const State& a_state, const LocalService::User& a_books, const std::string& a_strWhere) {
