@@ -6,6 +6,7 @@
 #include "data/settings/Language.h"
 #include "data/sound/SoundManager.h"
 #include "engine/Engine.h"
+#include "platform/Preferences.h"
 #include "ui/HSuperView.h"
 
 namespace seoga {
@@ -68,13 +69,19 @@ void AppManager::OnCheckChargeList() {
 
 void AppManager::OnReceiveFreeChargeResult(const std::string& a_strReward, int a_nGold, const std::string& a_strFrom) {
     m_bProcessingCharge = false;
-    m_chargeQueue.Settle(a_strReward, a_nGold > 0);
-    if (a_nGold <= 0) return;
+    const bool paid = a_nGold > 0;
+    {
+        // The reward filed as paid and the mission's count of it: the end of the app at any moment keeps both or
+        // neither, and a reward that is not filed is claimed again, which the server answers without paying twice.
+        const Preferences::SavedTogether together;
+        m_chargeQueue.Settle(a_strReward, paid);
+        if (paid) GetAppData().user.PlusMissionCount(MissionNo::MISSION_FREE_CHARGE);
+    }
+    if (!paid) return;
 
     SoundManager::current->PlayRecvGoldEffect();
     Dialogs::Alert(Dialogs::Text("FREECHARGE_RESULT_POPUP_MESSAGE",
                                  {{"[FROM]", a_strFrom}, {"[GOLD_AMOUNT]", HString::ToItoa(a_nGold)}}));
-    GetAppData().user.PlusMissionCount(MissionNo::MISSION_FREE_CHARGE);
     UpdateUserInfo();
 }
 

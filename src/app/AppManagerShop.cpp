@@ -33,6 +33,7 @@ void ShowPurchaseFailure(int a_nRcode, Currency a_currency) {
             return Dialogs::Alert(
                 Dialogs::Text("BUY_ITEM_101", {{"[CURRENCY]", a_currency == Currency::Pirra ? "피라이" : "골드가"}}),
                 OnNotEnoughGoldPopupResult);
+        default: Dialogs::AlertUnanswered(a_nRcode, "BUY_ITEM_NO_ANSWER");
     }
 }
 

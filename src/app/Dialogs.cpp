@@ -2,6 +2,7 @@
 
 #include "core/HString.h"
 #include "core/HUtil.h"
+#include "data/ResultCode.h"
 #include "data/settings/Language.h"
 #include "ui/HSuperView.h"
 #include "ui/Notify.h"
@@ -41,6 +42,12 @@ bool RequireInternet() {
     const bool connected = HUtil::IsConnectedInternet();
     if (!connected) AlertKey("CHECK_INTERNET");
     return connected;
+}
+
+bool AlertUnanswered(int a_nRcode, std::string_view a_strKey) {
+    if (!ResultCode::IsUnanswered(a_nRcode)) return false;
+    AlertKey(a_strKey);
+    return true;
 }
 
 std::string Text(std::string_view a_strKey,

@@ -25,6 +25,10 @@ void ConfirmKey(std::string_view a_strKey, std::function<void()> a_cbOK);
 /// Whether the network is reachable; shows "CHECK_INTERNET" when it is not.
 bool RequireInternet();
 
+/// After a call that the user started: when it came back unanswered (ResultCode::IsUnanswered), tells them so with
+/// the call's own text of the string table, so that a failure never passes in silence. Gives whether it told.
+bool AlertUnanswered(int a_nRcode, std::string_view a_strKey);
+
 /// A text of the string table with its placeholders filled in: `Text("EVENT_REWARD_MESSAGE", {{"[AMOUNT]", "50"}})`.
 std::string Text(std::string_view a_strKey,
                  std::initializer_list<std::pair<std::string_view, std::string>> a_replacements);

@@ -9,6 +9,11 @@ inline constexpr int kNoAnswer = 0;
 /// The call was not sent, or failed on the device.
 inline constexpr int kNotSent = -1;
 
+/// Whether the call came back without a result that says anything: cut off, unreadable, refused, or not sent.
+constexpr bool IsUnanswered(int a_nResult) {
+    return a_nResult == kNoAnswer || a_nResult == kNotSent;
+}
+
 namespace Buy {
 inline constexpr int kNotForSale = 100;
 inline constexpr int kNotEnoughMoney = 101;

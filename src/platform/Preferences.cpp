@@ -81,6 +81,16 @@ public:
         Save();
     }
 
+    void Hold() {
+        const std::scoped_lock lock(m_mutex);
+        ++m_nHolds;
+    }
+
+    void Release() {
+        const std::scoped_lock lock(m_mutex);
+        if (--m_nHolds == 0) Save();
+    }
+
     void RemoveAll() {
         const std::scoped_lock lock(m_mutex);
         for (const auto& [key, value] : m_values) m_unsavedKeys.insert(key);
@@ -153,7 +163,7 @@ private:
     }
 
     void Save() {
-        if (m_unsavedKeys.empty()) return;
+        if (m_unsavedKeys.empty() || m_nHolds > 0) return;
         // There may be room again.
         if (m_bAsItStands && OpenForWriting() != SQLITE_OK) OpenAsItStands();
         bool saved = Execute("BEGIN IMMEDIATE");
@@ -191,6 +201,8 @@ private:
     bool m_bAsItStands = false;
     std::map<std::string, Value, std::less<>> m_values;
     std::set<std::string> m_unsavedKeys;
+    /// Of the SavedTogether that live; the changes wait for the last.
+    int m_nHolds = 0;
 };
 
 template <class T>
@@ -236,6 +248,14 @@ void Remove(std::string_view a_strKey) {
 
 void RemoveAll() {
     Service<Store>().RemoveAll();
+}
+
+SavedTogether::SavedTogether() {
+    Service<Store>().Hold();
+}
+
+SavedTogether::~SavedTogether() {
+    Service<Store>().Release();
 }
 
 }  // namespace seoga::Preferences

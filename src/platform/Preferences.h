@@ -21,6 +21,16 @@ bool Has(std::string_view a_strKey);
 void Remove(std::string_view a_strKey);
 void RemoveAll();
 
+/// While one lives, writes are read back at once but saved together when the last one ends, so that a kill leaves
+/// all of them or none. Writes of other threads meanwhile wait for it too. Any thread; keep it short.
+class SavedTogether {
+public:
+    SavedTogether();
+    ~SavedTogether();
+    SavedTogether(const SavedTogether&) = delete;
+    SavedTogether& operator=(const SavedTogether&) = delete;
+};
+
 }  // namespace Preferences
 
 /// Protected storage for secrets, kept apart for each data folder. Any thread.

@@ -27,7 +27,9 @@ TEST_F(Purchases, EachResultHasItsMessageUnlessItIsSilenced) {
         {"<rc>100</rc>", 100, true, false, "BUY_ITEM_100"},
         {"<rc>103</rc>", 103, false, false, "BUY_ITEM_103"},
         {"<rc>101</rc>", 101, false, true, ""},
-        {"nonsense", 0, false, false, ""},
+        {"nonsense", 0, false, false, "BUY_ITEM_NO_ANSWER"},
+        {"nonsense", 0, false, true, ""},
+        {"<rc>104</rc>", 104, false, false, ""},
     };
     LogIn();
     for (const auto& c : cases) {

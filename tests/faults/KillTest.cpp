@@ -10,11 +10,13 @@
 #include <fmt/format.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "data/DataManager.h"
 #include "data/ItemNo.h"
+#include "data/PrefKeys.h"
 #include "engine/scene/Scene.h"
 #include "faults/ChildEnvironment.h"
 #include "faults/Rounds.h"
@@ -401,7 +403,7 @@ protected:
         if (a_state.strAfter == "earned") {
             EXPECT_EQ(a_state["paid"] + a_state["queued"], 1) << "a reward is stored once it is reported";
         }
-        EXPECT_LE(a_state["missions"], a_state["paid"]) << "the offerwall mission counts a reward once";
+        EXPECT_EQ(a_state["missions"], a_state["paid"]) << "the offerwall mission counts each paid reward once";
     }
 
     void ExpectAsTheReference(const State& a_state, const LocalService::User& a_books, const std::string& a_strWhere) {
@@ -492,6 +494,94 @@ TEST_F(Kills, DuringAStoryScene) {
 
 TEST_F(Kills, DuringAPurchaseAndAClaim) {
     KillDuring({Phase::Buy, Phase::Claim}, FaultRounds(5, 65));
+}
+
+/// What the preferences hold after each of their commits, which is what a kill at any moment leaves: the store's
+/// file and its log, copied as each commit ends. Main thread only, as the app's own writes here are.
+class StoredMoments : public AppTest {
+protected:
+    StoredMoments() {
+        s_pCurrent = this;
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&WatchPreferences));
+    }
+    ~StoredMoments() override {
+        Stop();
+        sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&WatchPreferences));
+        s_pCurrent = nullptr;
+    }
+
+    /// The text of a key in each moment copied while watching, in order.
+    std::vector<std::pair<int, std::string>> EachMoment(const std::string& a_strIntKey,
+                                                        const std::string& a_strTextKey) {
+        std::vector<std::pair<int, std::string>> moments;
+        for (int moment = 0; moment < m_nMoments; ++moment) {
+            const std::filesystem::path file = MomentFolder(moment) / "preferences.db";
+            sqlite3* database = nullptr;
+            sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr);
+            const auto read = [&](const std::string& a_strKey) {
+                sqlite3_stmt* statement = nullptr;
+                sqlite3_prepare_v2(database, "SELECT value FROM preference WHERE key = ?", -1, &statement, nullptr);
+                sqlite3_bind_text(statement, 1, a_strKey.c_str(), -1, SQLITE_TRANSIENT);
+                std::string value;
+                if (sqlite3_step(statement) == SQLITE_ROW)
+                    value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+                sqlite3_finalize(statement);
+                return value;
+            };
+            const std::string count = read(a_strIntKey);
+            moments.emplace_back(count.empty() ? 0 : std::stoi(count), read(a_strTextKey));
+            sqlite3_close(database);
+        }
+        return moments;
+    }
+
+    std::atomic<bool> m_bWatching = false;
+
+private:
+    static int WatchPreferences(sqlite3* a_pDatabase, const char**, const void*) {
+        const char* file = sqlite3_db_filename(a_pDatabase, "main");
+        if (file && std::string_view(file).ends_with("/preferences.db"))
+            sqlite3_trace_v2(a_pDatabase, SQLITE_TRACE_PROFILE, &OnStatementEnd, nullptr);
+        return SQLITE_OK;
+    }
+
+    static int OnStatementEnd(unsigned, void*, void* a_pStatement, void*) {
+        auto* statement = static_cast<sqlite3_stmt*>(a_pStatement);
+        StoredMoments* test = s_pCurrent;
+        if (!test || !test->m_bWatching || std::string_view(sqlite3_sql(statement)) != "COMMIT") return 0;
+        const std::filesystem::path file = sqlite3_db_filename(sqlite3_db_handle(statement), "main");
+        const std::filesystem::path folder = test->MomentFolder(test->m_nMoments++);
+        std::filesystem::create_directories(folder);
+        for (const char* suffix : {"", "-wal"})
+            std::filesystem::copy_file(file.string() + suffix, folder / ("preferences.db" + std::string(suffix)));
+        return 0;
+    }
+
+    std::filesystem::path MomentFolder(int a_nMoment) const { return m_folder / "moments" / std::to_string(a_nMoment); }
+
+    static inline StoredMoments* s_pCurrent = nullptr;
+    int m_nMoments = 0;
+};
+
+TEST_F(StoredMoments, AnOfferwallRewardIsFiledAsPaidTogetherWithItsMissionCount) {
+    StartAsGuest();
+    TapWhenReady("OnChargeGoldBtn");
+    m_driver.Until("UIBuyGoldPopup");
+    TapWhenReady("무료 충전소 2");
+    m_driver.Until("AdPOPcorn");
+    m_bWatching = true;
+    TapWhenReady("StandInAccept");
+    m_driver.Until([] { return GetAppData().user.GetMissionCount(MissionNo::MISSION_FREE_CHARGE) > 0; },
+                   "the reward to be paid");
+    m_bWatching = false;
+
+    const auto moments = EachMoment(PrefKey::MissionCount(MissionNo::MISSION_FREE_CHARGE), "FREE_CHARGE_END_LIST");
+    ASSERT_FALSE(moments.empty());
+    EXPECT_EQ(moments.back().first, 1) << "the last moment holds the count";
+    for (std::size_t moment = 0; moment < moments.size(); ++moment) {
+        const auto& [count, paid] = moments[moment];
+        EXPECT_EQ(count, paid.empty() ? 0 : 1) << "moment " << moment << " of " << moments.size() << ": " << paid;
+    }
 }
 
 }  // namespace

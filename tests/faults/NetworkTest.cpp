@@ -72,22 +72,29 @@ constexpr int kTries = 3;
 constexpr int kShortRounds = 5;
 
 /// The alerts, any one of which a failed request gives before the user tries again; none where the app goes on.
-std::vector<std::string_view> AlertsFor(std::string_view a_strKey, Fault a_fault) {
+std::vector<std::string_view> AlertsFor(const Asked& a_asked, Fault a_fault) {
+    const std::string_view key = a_asked.strKey;
     if (a_fault == Fault::Late) return {};
     // A catalogue that fails to come is fetched once more; one that comes unreadable cannot be used.
-    if (a_strKey.starts_with("/content/catalogue/"))
+    if (key.starts_with("/content/catalogue/"))
         return a_fault == Fault::Garbage ? std::vector<std::string_view>{"INIT_RES_ERROR_1", "INIT_RES_ERROR_2"}
                                          : std::vector<std::string_view>{};
+    // The list that the gift box asks for as it opens; the one asked for again after a receipt is only a refresh.
+    if (key == "getUserGiftList")
+        return a_asked.nTime == 1 ? std::vector<std::string_view>{"GIFT_LIST_NO_ANSWER"}
+                                  : std::vector<std::string_view>{};
     static constexpr std::pair<std::string_view, std::string_view> kAlerts[] = {
         {"getAppData", "CHECK_INTERNET_POPUP_APP_QUIT"},
         {"userAppLaunch", "CHECK_INTERNET_POPUP_APP_QUIT"},
         {"login", "LOGIN_FAILED"},
         {"/content/bundles/", "UPDATE_FAILED_MESSAGE"},
+        {"buyItem", "BUY_ITEM_NO_ANSWER"},
         {"checkCoupon", "COUPON_POPUP_TEXT_102"},
+        {"recvGiftAll", "GIFT_RECEIVE_NO_ANSWER"},
         {"eventReward", "EVENT_FAILED_MESSAGE"},
     };
-    for (const auto& [key, alert] : kAlerts)
-        if (a_strKey == key || (key.starts_with('/') && a_strKey.starts_with(key))) return {alert};
+    for (const auto& [prefix, alert] : kAlerts)
+        if (key == prefix || (prefix.starts_with('/') && key.starts_with(prefix))) return {alert};
     return {};
 }
 
@@ -120,15 +127,7 @@ protected:
     /// Runs the journey again on fresh data, with that request faulted, and checks how it ends.
     void RunFaulted(const Record& a_clean, const Asked& a_target, Fault a_fault, const std::string& a_strRound) {
         SCOPED_TRACE(a_strRound);
-        {
-            const std::scoped_lock lock(m_mutex);
-            m_target = a_target;
-            m_fault = a_fault;
-            m_bHit = false;
-            m_counts.clear();
-            m_ltAsked.clear();
-            m_bHeld = m_bReleased = m_bClosedFirst = false;
-        }
+        Aim(a_target, a_fault);
         Fresh();
         m_ltAlerts.clear();
         m_driver.bWaitsForWork = a_fault != Fault::Late;
@@ -144,13 +143,12 @@ protected:
         m_driver.bWaitsForWork = true;
         ASSERT_TRUE(m_bHit) << a_strRound << ": the request was never made";
         // The failure alerts of this request, of which the user sees one, unless the answer was only late.
-        const std::vector<std::string_view> failures = AlertsFor(a_target.strKey, Fault::CutOff);
+        const std::vector<std::string_view> failures = AlertsFor(a_target, Fault::CutOff);
         const auto seen = [&](std::string_view a_strKey) { return SawAlert(a_strKey); };
         const std::string alerts = fmt::format("{}", fmt::join(m_ltAlerts, " | "));
         if (a_fault == Fault::Late) {
             EXPECT_TRUE(std::ranges::none_of(failures, seen)) << a_strRound << ": a right answer is no failure";
-        } else if (const std::vector<std::string_view> expected = AlertsFor(a_target.strKey, a_fault);
-                   !expected.empty()) {
+        } else if (const std::vector<std::string_view> expected = AlertsFor(a_target, a_fault); !expected.empty()) {
             EXPECT_TRUE(std::ranges::any_of(expected, seen))
                 << a_strRound << ": the user is told with " << expected.front() << "; alerts: " << alerts;
         }
@@ -179,10 +177,59 @@ protected:
         }
     }
 
+    /// Buys the range on fresh data with the purchase's answer faulted: the user is told, the balance that the app
+    /// shows stays, and a second try buys it once.
+    void BuyFaulted(Fault a_fault) {
+        SCOPED_TRACE(NameOf(a_fault));
+        Aim({"buyItem", 1}, a_fault);
+        Fresh();
+        Start();
+        Settle();
+        m_ltAlerts.clear();
+        const AppData& data = GetAppData();
+        const int shown = data.user.nUserGold;
+        const int books = ServerUser().nGold;
+        const int price = data.offers.GetEpisodeBlock(kBoughtEpisode)->nPrice;
+
+        BuyRange();
+        m_driver.Until(Language::GetString("BUY_ITEM_NO_ANSWER"));
+        if (a_fault == Fault::Status500) Shot("purchase-no-answer");
+        Settle();
+        ASSERT_TRUE(m_bHit) << "the purchase was never asked for";
+        EXPECT_THAT(m_ltAlerts, testing::ElementsAre(Language::GetString("BUY_ITEM_NO_ANSWER")));
+        EXPECT_EQ(data.user.nUserGold, shown) << "the balance shown";
+        EXPECT_FALSE(data.user.HasScene(kBoughtEpisode));
+        // Where only the answer went astray, the service has done its part and the range is the user's already.
+        const bool reached = a_fault != Fault::Refused && a_fault != Fault::Status500;
+        EXPECT_EQ(ServerUser().nGold, reached ? books - price : books) << "the books";
+
+        m_ltAlerts.clear();
+        BuyRange();
+        Settle();
+        EXPECT_TRUE(data.user.HasScene(kBoughtEpisode));
+        EXPECT_EQ(ServerUser().nGold, books - price) << "paid once";
+        EXPECT_EQ(data.user.nUserGold, ServerUser().nGold);
+        EXPECT_THAT(m_ltAlerts,
+                    testing::ElementsAre(Language::GetString(reached ? "BUY_ITEM_102" : "BUY_ITEM_SUCCESS")));
+        EXPECT_THAT(m_log.Lines(Log::Level::Error), testing::IsEmpty());
+        m_log.Clear();
+        Stop();
+    }
+
     /// Seen during the run, in order.
     std::vector<std::string> m_ltAlerts;
 
 private:
+    void Aim(const Asked& a_target, Fault a_fault) {
+        const std::scoped_lock lock(m_mutex);
+        m_target = a_target;
+        m_fault = a_fault;
+        m_bHit = false;
+        m_counts.clear();
+        m_ltAsked.clear();
+        m_bHeld = m_bReleased = m_bClosedFirst = false;
+    }
+
     /// A first install against a service that has never seen the user, on the first day.
     void Fresh() {
         m_pService.reset();
@@ -473,6 +520,11 @@ TEST_F(Network, AnEmptyBody) {
 
 TEST_F(Network, AnAnswerThatComesAfterItsScreenHasClosed) {
     FaultEachRequest(Fault::Late);
+}
+
+TEST_F(Network, APurchaseAnsweredByEachFaultSaysSoAndChangesNoBalance) {
+    for (const Fault fault : {Fault::Refused, Fault::CutOff, Fault::Status500, Fault::Garbage, Fault::Empty})
+        BuyFaulted(fault);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "data/DataManager.h"
 #include "data/user/SaveDataItem.h"
 #include "desktop/Application.h"
+#include "engine/Time.h"
 #include "journeys/AppTest.h"
 #include "novel/NovelScreens.h"
 #include "novel/TqNovelSerialItem.h"
@@ -67,6 +68,24 @@ TEST_F(Navigation, TheBackKeyClosesTheLoadingDialogOnlyWhenItAllowsIt) {
         EXPECT_EQ(Application::PopupNames().empty(), allowed) << "allowed: " << allowed;
         root.HidePopupLoading();
     }
+}
+
+// A press that is dropped does not put the next one off: the wait runs from the last press taken.
+TEST_F(Navigation, ABackPressAQuarterOfASecondAfterTheLastOneTakenIsTaken) {
+    StartAsGuest();
+    m_driver.Wait(1);
+    m_driver.Back();
+    const double taken = Time::RealNow();
+    ASSERT_THAT(Application::PopupNames(), ElementsAre("UIQuitAdPopup"));
+
+    m_driver.Wait(0.1f);
+    m_driver.Back();
+    EXPECT_THAT(Application::PopupNames(), ElementsAre("UIQuitAdPopup")) << "dropped, 0.1 s after the one taken";
+
+    m_driver.Until([&] { return Time::RealNow() - taken >= 0.25 - 1.5 / 60; }, "a quarter of a second");
+    m_driver.Back();
+    EXPECT_NEAR(Time::RealNow() - taken, 0.25, 0.01);
+    EXPECT_THAT(Application::PopupNames(), IsEmpty()) << "taken, 0.25 s after the last one taken";
 }
 
 TEST_F(Navigation, TheStoryScreenComesOnTheSecondPassAfterItWasAskedFor) {

@@ -239,6 +239,46 @@ TEST_F(Rewards, AGiftTakenJustBeforeItsPopupClosesIsStillPaid) {
     EXPECT_FALSE(ShowsTheGiftBadge());
 }
 
+TEST_F(Rewards, TheGiftBoxSaysWhenItsListOrAReceiptGetsNoAnswer) {
+    StartAsGuest();
+    UseCoupon("MOONBUS", "COUPON_POPUP_TEXT_2");
+    const auto failing = [this](std::string a_strFunction, LocalService::Reply a_reply) {
+        m_pService->SetFilter([=](const LocalService::Request& a_request, const LocalService::Handler& a_service) {
+            return LocalService::FunctionOf(a_request) == a_strFunction ? a_reply : a_service(a_request);
+        });
+    };
+
+    failing("getUserGiftList", {.nStatus = 500, .strBody = "Internal Server Error"});
+    TapWhenReady("OnGiftBtn");
+    m_driver.Until(Language::GetString("GIFT_LIST_NO_ANSWER"));
+    m_driver.Wait(0.5f);
+    Shot("gift-list-no-answer");
+    AnswerAlertKey("GIFT_LIST_NO_ANSWER");
+    TapWhenReady("BackBtn");
+
+    failing("recvGift", {.bHangUp = true});
+    const int gold = ServerUser().nGold;
+    TapWhenReady("OnGiftBtn");
+    m_driver.Until("0번 버스 기사");
+    TapWhenReady("RecvGift");
+    m_driver.Until(Language::GetString("GIFT_RECEIVE_NO_ANSWER"));
+    m_driver.Wait(0.5f);
+    Shot("gift-receipt-no-answer");
+    AnswerAlertKey("GIFT_RECEIVE_NO_ANSWER");
+    EXPECT_EQ(ServerUser().nGold, gold);
+    EXPECT_EQ(GetAppData().user.nUserGold, gold);
+    EXPECT_EQ(UIGiftPopup::current->giftlist.size(), 1u);
+
+    m_pService->SetFilter(nullptr);
+    Network::SetOffline(true);
+    TapWhenReady("GetAllReward");
+    AnswerAlertKey("CHECK_INTERNET");
+    Network::SetOffline(false);
+    TapWhenReady("GetAllReward");
+    m_driver.Until([&] { return ServerUser().nGiftCount == 0; }, "the gift to be taken");
+    ExpectMoneyAsInTheBooks();
+}
+
 TEST_F(Rewards, TheEventPopupShowsTheActiveBannersAndFollowsALink) {
     StartAsGuest();
     HSuperView::shared().PushPopup(Template("rewards/UIPopupEvent").Instantiate<HPopup>());

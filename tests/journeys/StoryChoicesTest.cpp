@@ -1,6 +1,7 @@
 #include <deque>
 
 #include "data/DataManager.h"
+#include "data/sound/SoundManager.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -96,6 +97,42 @@ TEST_F(StoryChoices, AnAnswerAddsItsLovePointsAndIsRecorded) {
     PlayToTheEnd();
     EXPECT_EQ(Hero().nLovePoint, 10);
     EXPECT_EQ(ServerUser().nGold, GetAppData().user.nUserGold) << "nothing was bought";
+}
+
+// Scene 4's choice sells its first answer and gives its second for free; each case gives the one it picks its points.
+TEST_F(StoryChoices, TenLovePointsOrMoreShowTheLovePointEffectAndPlayItsSoundNineDoNot) {
+    SetBalance(500);
+    const struct {
+        bool bPaid;
+        int nPoints;
+        bool bEffect;
+    } cases[] = {{false, 9, false}, {false, 10, true}, {true, 9, false}, {true, 10, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("{} answer of {} points", c.bPaid ? "a paid" : "a free", c.nPoints));
+        PlayScene(4);
+        TapUntil("회장님이 읽는 책이 궁금해서요.");
+        m_driver.Wait(0.5f);
+        const int answer = c.bPaid ? 0 : 1;
+        // As a sheet with those points would have it.
+        auto& line = const_cast<StorydataItem&>(*UIGame::current->CurrentLine());
+        line.nSelectPoint[answer] = c.nPoints;
+        const int next = line.nSelectGotoLine[answer];
+
+        const bool buys = c.bPaid && !GetAppData().user.HasItem(60001);
+        m_driver.Tap(line.strSelect[answer]);
+        if (buys) AnswerAlertKey("BUY_CONFIRM_MESSAGE", "확인");
+        m_driver.Until([&] { return UIGame::current->CurrentLine()->nLineNum == next; }, "the answer's line");
+        const SoundChannel& effects = SoundManager::current->Effect;
+        const bool lovePlays = effects.IsPlaying() && effects.Clip() && effects.Clip()->Name() == "love";
+        EXPECT_EQ(bool(Scene::Find("PlusEffect(Clone)")), c.bEffect);
+        EXPECT_EQ(lovePlays, c.bEffect) << (effects.Clip() ? effects.Clip()->Name() : "no clip");
+
+        // The answer's line shows an illustration, whose registration holds the loading dialog up for a moment.
+        m_driver.Until([] { return !HSuperView::shared().GetCurPopup(); }, "the illustration's registration");
+        m_driver.Back();
+        AnswerAlertKey("BACK_CONFIRM_MESSAGE", "확인");
+        m_driver.Until([] { return !UIGame::current; }, "the story to close");
+    }
 }
 
 TEST_F(StoryChoices, AReplayGoesOnByTheFirstAnswerWithoutAskingOrEarningPoints) {

@@ -176,6 +176,7 @@ TEST_F(StorySceneEnd, ASideStoryEndsWithoutSavingAndLeavesTheRouteAsItWas) {
     TapToTheEnd();
 
     EXPECT_EQ(main.ToDataString(), stored);
+    EXPECT_FALSE(DataManager::GetBool(SceneEnd::SeenKey(2, 9))) << "the route's own scene, which was not played";
     SaveDataItem reloaded;
     reloaded.LoadData();
     EXPECT_EQ(reloaded.ToDataString(), stored);

@@ -151,6 +151,7 @@ TEST_F(SceneEndTest, AReplayEndsWithoutMovingOnAndASideStoryWithoutSaving) {
     side.subStoryItem = story;
     m_pending.Add(2, 30);
     const SceneEnd sideEnd = End(&side);
+    EXPECT_EQ(sideEnd.strSeenKey, "") << "the main route's scene 11 was not played";
     EXPECT_FALSE(sideEnd.bSave);
     EXPECT_EQ(m_main.GetLovePoint(1), 0);
     EXPECT_EQ(Hero().nScene, 11);

@@ -1,5 +1,6 @@
 #include "screens/rewards/UIGiftPopup.h"
 
+#include "app/Dialogs.h"
 #include "data/DataManager.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Describe.h"
@@ -30,7 +31,9 @@ DESCRIBE(UIGiftPopup, HPopup) {
 }
 
 void UIGiftPopup::OnStart() {
-    GetAppData().server.GetGiftList();
+    if (!Dialogs::RequireInternet()) return;
+    GetAppData().server.GetGiftList(Guard(
+        this, [](int a_nRcode, const std::string&) { Dialogs::AlertUnanswered(a_nRcode, "GIFT_LIST_NO_ANSWER"); }));
 }
 
 void UIGiftPopup::SetGiftList(const std::vector<GiftItem>& a_giftlist) {
@@ -57,11 +60,19 @@ void UIGiftPopup::FillRow(Node& a_row, const GiftItem& a_gift) {
     a_row.Find<Text>("TimeLabel")
         ->SetText(RewardRules::GiftTimeLeftText(RewardRules::GiftTimeLeft(a_gift.EndTime, Clock::Now())));
     a_row.Find<Button>("Button")->onClick.AddListener(
-        [giftNo = a_gift.GiftID] { GetAppData().server.RecvGift(giftNo); }, "RecvGift");
+        [giftNo = a_gift.GiftID] {
+            if (Dialogs::RequireInternet()) GetAppData().server.RecvGift(giftNo, OnReceiptAnswer);
+        },
+        "RecvGift");
 }
 
 void UIGiftPopup::GetAllReward() {
-    if (!giftlist.empty()) GetAppData().server.RecvGiftAll();
+    if (!giftlist.empty() && Dialogs::RequireInternet()) GetAppData().server.RecvGiftAll(OnReceiptAnswer);
+}
+
+// Also once the popup has closed: the user asked for the gift, and may have got it.
+void UIGiftPopup::OnReceiptAnswer(int a_nRcode, const std::string&) {
+    Dialogs::AlertUnanswered(a_nRcode, "GIFT_RECEIVE_NO_ANSWER");
 }
 
 void UIGiftPopup::ShowToastAnim(const std::vector<std::string>& a_ltTexts) {

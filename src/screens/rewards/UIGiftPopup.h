@@ -28,6 +28,7 @@ private:
 
     void OnStart() override;
     void FillRow(Node& a_row, const GiftItem& a_gift);
+    static void OnReceiptAnswer(int a_nRcode, const std::string& a_strAnswer);
     Routine ShowToasts(std::vector<std::string> a_ltTexts);
 
     Template Item;

@@ -40,7 +40,7 @@ void UIGame::EndScene() {
     isSkip = false;
     if (SceneEnd::ChecksEndPromotion(m_play)) CheckScenePromotionItem(ScenePromotionCheck::kEnd);
     const SceneEnd end = SceneEnd::Apply(m_play, m_nTmpAddLovePoint);
-    DataManager::SetBool(end.strSeenKey, true);
+    if (!end.strSeenKey.empty()) DataManager::SetBool(end.strSeenKey, true);
     for (int i = 0; i < end.nPointEffects; ++i) ShowPointEffect();
 
     StoryScreens* screens = StoryScreens::Find();

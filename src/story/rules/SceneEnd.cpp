@@ -30,7 +30,8 @@ SceneEnd SceneEnd::Apply(StoryPlay& a_play, const PendingLovePoints& a_pending) 
     SaveDataItem& slot = *a_play.gameData;
     HeroInfo& hero = *a_play.heroInfo;
     SceneEnd end;
-    end.strSeenKey = SeenKey(slot.nHeroIndex, hero.nScene);
+    // A side story plays on a copy of the main route's hero record, whose scene it has not played.
+    if (!a_play.IsSideStory()) end.strSeenKey = SeenKey(slot.nHeroIndex, hero.nScene);
 
     for (int heroNo = 1; heroNo <= kHeroCount; ++heroNo) {
         const int points = a_pending.Of(heroNo);

@@ -22,12 +22,12 @@ struct SceneEnd {
     /// Whether the scene's end looks for a promotion: not after a replay, a side story or the prologue.
     static bool ChecksEndPromotion(const StoryPlay& a_play);
 
-    /// Marks the scene as seen, adds the pending points to the played slot and moves the hero on: after the prologue
-    /// every hero still before it to scene 2, else to the next scene, past the last one back to scene 2. A replay or a
-    /// side story moves nothing, and the replay ends.
+    /// Marks the scene as seen (not a side story's), adds the pending points to the played slot and moves the hero on:
+    /// after the prologue every hero still before it to scene 2, else to the next scene, past the last one back to
+    /// scene 2. A replay or a side story moves nothing, and the replay ends.
     static SceneEnd Apply(StoryPlay& a_play, const PendingLovePoints& a_pending);
 
-    /// The preference to set true.
+    /// The preference to set true; none after a side story, which marks no scene of the main route.
     std::string strSeenKey;
     /// How many heroes earned enough to play the love-point effect.
     int nPointEffects = 0;
