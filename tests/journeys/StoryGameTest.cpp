@@ -392,30 +392,26 @@ TEST_F(StoryGame, ALineCoveredByWhatTheStoryOpensTypesOnWhenTheStoryShowsAgain) 
     m_driver.Until("이름을 알려 주세요");
     m_driver.Tap("SetName");
     StoryScreens& screens = StoryScreens::shared();
-    const auto tapBack = [this](std::string_view a_strClose) { return [=, this] { m_driver.Tap(a_strClose); }; };
+    const auto tap = [this](std::string_view a_strClose) { return [=, this] { m_driver.Tap(a_strClose); }; };
     const auto backKey = [this] { m_driver.Back(); };
+    const auto fromTheMenu = [this](std::string_view a_strControl) {
+        return [=, this] {
+            if (!m_driver.CanTap(a_strControl)) m_driver.Tap("ShowBtns");
+            m_driver.TapWhenReady(a_strControl);
+        };
+    };
     const struct {
         const char* what;
         std::function<void()> open, close;
     } covers[] = {
-        {"the gold shop", [this] { m_driver.Tap("OnPlusBtn"); }, tapBack("OnPopupClosed")},
-        {"the backlog",
-         [this] {
-             m_driver.Tap("ShowBtns");
-             m_driver.TapWhenReady("ShowBacklog");
-         },
-         tapBack("UnShowBacklog")},
-        {"the options",
-         [this] {
-             m_driver.Tap("ShowBtns");
-             m_driver.TapWhenReady("ShowOptionPopup");
-         },
-         tapBack("UnShowOptionPopup")},
+        {"the gold shop", [this] { m_driver.Tap("OnPlusBtn"); }, tap("OnPopupClosed")},
+        {"the backlog", fromTheMenu("ShowBacklog"), tap("UnShowBacklog")},
+        {"the options", fromTheMenu("ShowOptionPopup"), tap("UnShowOptionPopup")},
         // These the scene's offers open, at its start.
-        {"the hero screen", [&] { screens.PushHeroView(1); }, tapBack("OnbackBtn")},
+        {"the hero screen", [&] { screens.PushHeroView(1); }, tap("OnbackBtn")},
         {"the love points", [&] { screens.PushLovePointView(); }, backKey},
-        {"the review request", [&] { screens.PushReviewView(); }, tapBack("OnBtnClose")},
-        {"the voice packs", [&] { screens.PushPackagePopup(StoryScreens::kVoiceTab); }, tapBack("OnBtnClose")},
+        {"the review request", [&] { screens.PushReviewView(); }, tap("OnBtnClose")},
+        {"the voice packs", [&] { screens.PushPackagePopup(StoryScreens::kVoiceTab); }, tap("OnBtnClose")},
     };
     for (const auto& cover : covers) {
         const StorydataItem& line = BeginAPlainLine();
