@@ -86,6 +86,13 @@ public:
     explicit Wait(Phase a_phase, std::function<bool()> a_isOver = nullptr, bool a_bMayBeOverAtOnce = false)
         : m_phase(a_phase), m_isOver(std::move(a_isOver)), m_bMayBeOverAtOnce(a_bMayBeOverAtOnce) {}
 
+    /// Over once the clock reads the end. The time that its routine spends paused does not count.
+    struct Deadline {
+        double (*pfnClock)();
+        double end;
+    };
+    explicit Wait(Deadline a_deadline) : m_phase(Phase::Update), m_deadline(a_deadline) {}
+
     bool await_ready() const { return m_bMayBeOverAtOnce && m_isOver(); }
     void await_suspend(std::coroutine_handle<> a_waiter);
     void await_resume() const {}
@@ -93,7 +100,8 @@ public:
 private:
     Phase m_phase;
     std::function<bool()> m_isOver;
-    bool m_bMayBeOverAtOnce;
+    std::optional<Deadline> m_deadline;
+    bool m_bMayBeOverAtOnce = false;
 };
 
 /// After the per-frame steps of the next frame.

@@ -12,11 +12,14 @@ class Component;
 /// Steps the started routines, for the frame loop and for Component.
 class RoutineRunner {
 public:
-    /// Runs the routine up to its first wait.
-    RoutineId Start(const Component& a_owner, Routine a_routine);
+    /// Runs the routine up to its first wait; a paused one then waits until its owner's routines go on.
+    RoutineId Start(const Component& a_owner, Routine a_routine, bool a_bPaused = false);
     /// A routine that is stopped while it runs goes on to its next wait.
     void Stop(RoutineId a_id);
     void StopAll(const Component& a_owner);
+    /// The owner's routines are not resumed until GoOn, and the time between does not count in their waits.
+    void Pause(const Component& a_owner);
+    void GoOn(const Component& a_owner);
     bool IsRunning(RoutineId a_id) const;
 
     void Resume(Wait::Phase a_phase);
@@ -33,9 +36,16 @@ private:
         std::coroutine_handle<> waiter;
         Wait::Phase phase = Wait::Phase::Update;
         std::function<bool()> isOver;
+        std::optional<Wait::Deadline> deadline;
         std::uint64_t lWaitingSinceFrame = 0;
         bool bEnded = false;
+        bool bPaused = false;
+        /// Both clocks, since the wait that the routine reaches after its pause began may follow either.
+        double pausedAtGame = 0;
+        double pausedAtReal = 0;
     };
+
+    static void MarkPaused(Started& a_started);
 
     void Step(Started& a_started);
 

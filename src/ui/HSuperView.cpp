@@ -49,7 +49,8 @@ DESCRIBE(HSuperView, HView) {
 
 void HSuperView::PushView(HView* a_pView) {
     if (!a_pView || IsSubView(a_pView)) return;
-    for (HView* view : std::vector(Views())) view->SetVisible(false);
+    // Covered, not stopped: a screen goes on from where it was when the one over it leaves.
+    for (HView* view : std::vector(Views())) view->Cover();
     a_pView->SetVisible(true);
     a_pView->SetActiveIncludeChildren(Popups().empty());
     m_ltViews.insert(m_ltViews.begin(), a_pView);

@@ -14,6 +14,7 @@ public:
     static HSuperView* Find() { return m_instance; }
     static HSuperView& shared() { return *m_instance; }
 
+    /// Covers the views below it (HView::Cover), which go on when they show again.
     void PushView(HView* a_pView);
     void PopView(bool a_bDestroy);
     /// Hides it, and destroys it, also when it is not on the stack.

@@ -33,9 +33,20 @@ void HView::InitCanvas() {
 }
 
 void HView::SetVisible(bool a_bVisible) {
-    if (IsDestroyed() || GetNode().IsActive() == a_bVisible) return;
+    if (IsDestroyed()) return;
+    if (GetNode().IsActive() == a_bVisible) {
+        // A covered view taken off the stack will not show again as it was.
+        if (!a_bVisible) GetNode().SetActive(false);
+        return;
+    }
     GetNode().SetActive(a_bVisible);
     GetNode().IsActive() ? OnViewVisible() : OnViewInvisible();
+}
+
+void HView::Cover() {
+    if (IsDestroyed() || !GetNode().IsActive()) return;
+    GetNode().Pause();
+    OnViewInvisible();
 }
 
 void HView::SetActiveIncludeChildren(bool a_bActive, bool a_bForce) {

@@ -11,7 +11,11 @@ class Canvas;
 /// The stacks (HSuperView) decide both. Main thread only.
 class HView : public Component {
 public:
+    /// Hiding a view covered by another stops what it still had waiting.
     void SetVisible(bool a_bVisible);
+    /// Hides it under a view pushed over it: its routines wait, without counting the time, and go on from where they
+    /// were when it shows again (SetVisible). Hidden, it takes no input and no steps, as with SetVisible(false).
+    void Cover();
     bool IsVisible() const { return !IsDestroyed() && GetNode().IsActive(); }
 
     void SetActiveIncludeChildren(bool a_bActive, bool a_bForce = false);
@@ -19,7 +23,7 @@ public:
 
     void Destroy() { GetNode().Destroy(); }
 
-    /// After SetVisible changed it, which the first push of a new view does not.
+    /// After SetVisible or Cover changed it, which the first push of a new view does not.
     virtual void OnViewVisible() {}
     virtual void OnViewInvisible() {}
     virtual void OnViewActive() {}

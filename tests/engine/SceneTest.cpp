@@ -152,6 +152,66 @@ TEST_F(SceneTest, ATaskBringsItsResultFromAThreadAndEndsWhenItsNodeIsSwitchedOff
     EXPECT_THAT(TakeTrace(), ElementsAre("start", "done" + std::string(40, '!'), "disable", "enable"));
 }
 
+/// Notes each of its steps, a quarter of a second apart, in game or in real time.
+Routine NoteSteps(Witness* a_pWitness, std::string a_strName, bool a_bRealTime) {
+    for (int step = 1; step <= 3; ++step) {
+        a_pWitness->Note(a_strName + std::to_string(step));
+        co_await (a_bRealTime ? RealSeconds(0.25f) : Seconds(0.25f));
+    }
+}
+
+TEST_F(SceneTest, APausedNodesRoutinesWaitWithoutCountingTheTimeAndGoOnWhereTheyWere) {
+    const Ref<Node> screen = Scene::CreateNode("Screen");
+    const Ref<Witness> witness = screen->CreateChild("Part")->AddComponent<Witness>();
+    m_driver.Frames();
+    TakeTrace();
+    witness->StartRoutine(NoteSteps(witness, "game", false));
+    witness->StartRoutine(NoteSteps(witness, "real", true));
+    m_driver.Wait(0.1f);
+    screen->Pause();
+    EXPECT_FALSE(Scene::Find("Screen"));
+    witness->StartRoutine(NoteSteps(witness, "late", false));
+    m_driver.Wait(3);
+    EXPECT_THAT(TakeTrace(), ElementsAre("game1", "real1", "disable", "late1"));
+
+    screen->SetActive(true);
+    m_driver.Wait(0.1f);
+    EXPECT_THAT(TakeTrace(), ElementsAre("enable")) << "the first waits had 0.15 s left, the late one's 0.25 s";
+    m_driver.Wait(0.1f);
+    EXPECT_THAT(TakeTrace(), ElementsAre("game2", "real2"));
+    m_driver.Wait(0.1f);
+    EXPECT_THAT(TakeTrace(), ElementsAre("late2"));
+    m_driver.Wait(1);
+    EXPECT_THAT(TakeTrace(), ElementsAre("game3", "real3", "late3"));
+}
+
+TEST_F(SceneTest, WhatAPauseKeptStopsWhenItsNodeIsSwitchedOffForGood) {
+    const struct {
+        const char* what;
+        std::function<void(Node& a_screen, Node& a_part, Node& a_off)> end;
+    } cases[] = {
+        {"the paused node switched off", [](Node& a_screen, Node&, Node&) { a_screen.SetActive(false); }},
+        {"a node below it switched off", [](Node&, Node& a_part, Node&) { a_part.SetActive(false); }},
+        {"moved below a node that is off", [](Node&, Node& a_part, Node& a_off) { a_part.SetParent(&a_off); }},
+    };
+    for (const auto& c : cases) {
+        const Ref<Node> screen = Scene::CreateNode("Screen");
+        const Ref<Node> part = screen->CreateChild("Part");
+        const Ref<Node> off = Scene::Root().CreateChild("Off", false);
+        const Ref<Witness> witness = part->AddComponent<Witness>();
+        witness->StartRoutine(NoteSteps(witness, "step", false));
+        m_driver.Frames();
+        screen->Pause();
+        c.end(*screen, *part, *off);
+        for (Node* node : {screen.Get(), part.Get(), off.Get()}) node->SetActive(true);
+        m_driver.Wait(1);
+        EXPECT_THAT(TakeTrace(), ElementsAre("create", "enable", "step1", "start", "disable", "enable")) << c.what;
+        for (Node* node : {screen.Get(), off.Get()}) node->Destroy();
+        m_driver.Frames();
+        TakeTrace();
+    }
+}
+
 TEST_F(SceneTest, FollowingADeadReferenceIsLoggedAndTheFrameGoesOn) {
     const Ref<Witness> first = AddWitness(), second = AddWitness();
     first->cbUpdate = [] { Scene::Find("Nobody")->SetActive(false); };

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "journeys/AppTest.h"
 #include "screens/Navigator.h"
+#include "story/StoryScreens.h"
 #include "story/game/UIGame.h"
 #include "story/rules/SceneEnd.h"
 #include "ui/HSuperView.h"
@@ -49,6 +50,29 @@ protected:
         m_driver.Until([] { return UIGame::current && UIGame::current->CurrentLine(); }, "the first line");
         for (int step = 0; step < 400 && !m_driver.IsOnTop("UISelectHero"); ++step) Step();
         m_driver.Until("UISelectHero");
+    }
+
+    /// Goes on as Step does until a line begins to type a text of some length with no command, answers, illustration
+    /// or name in it, and gives that line.
+    const StorydataItem& BeginAPlainLine() {
+        const auto isPlain = [](const StorydataItem& a_line) {
+            return a_line.strDevComment.empty() && !a_line.IsChoice() && a_line.nIilluNum < 0 &&
+                   a_line.strDialog.size() >= 30 && a_line.strDialog.find("주인공이름") == std::string::npos;
+        };
+        for (int step = 0; step < 200; ++step) {
+            const StorydataItem* before = UIGame::current->CurrentLine();
+            for (const std::string_view control : {"SelectAnswer", "Onbtn", "OnNextBtn"}) {
+                if (!m_driver.CanTap(control)) continue;
+                m_driver.Tap(control);
+                break;
+            }
+            m_driver.Frames(2);
+            const StorydataItem* line = UIGame::current->CurrentLine();
+            if (line != before && isPlain(*line)) return *line;
+            m_driver.Wait(0.3f);
+        }
+        ADD_FAILURE() << "no plain line";
+        return *UIGame::current->CurrentLine();
     }
 
     void Step() {
@@ -341,6 +365,66 @@ TEST_F(StoryGame, EveryStagingEffectIsDrawnOverALineOfTwoActors) {
     m_driver.Wait(1.5f);
     Shot("story-illustration");
     play("/~타이틀 제목~/", "title", 2.5f);
+}
+
+TEST_F(StoryGame, TheLineThatOpensTheHeroSelectionTypesOnOnceAHeroIsStarted) {
+    StartAsGuest();
+    Navigator::shared().PushGameView(nullptr);
+    m_driver.Until("이름을 알려 주세요");
+    m_driver.Tap("SetName");
+    TapUntilTheSelection();
+    const int selectionLine = UIGame::current->CurrentLine()->nLineNum;
+    const std::string text = UIGame::current->CurrentLine()->strDialog;
+    ASSERT_FALSE(m_driver.Sees(text)) << "the selection opens as the line begins to type";
+
+    m_driver.Tap("OnStartBtn");
+    m_driver.Wait(8);
+    Shot("prologue-after-selection");
+    EXPECT_TRUE(m_driver.Sees(text)) << "typed out with no tap";
+    m_driver.Tap("OnNextBtn");
+    m_driver.Wait(0.3f);
+    EXPECT_GT(UIGame::current->CurrentLine()->nLineNum, selectionLine) << "so the first tap goes on";
+}
+
+TEST_F(StoryGame, ALineCoveredByWhatTheStoryOpensTypesOnWhenTheStoryShowsAgain) {
+    StartAsGuest();
+    Navigator::shared().PushGameView(nullptr);
+    m_driver.Until("이름을 알려 주세요");
+    m_driver.Tap("SetName");
+    StoryScreens& screens = StoryScreens::shared();
+    const auto tap = [this](std::string_view a_strClose) { return [=, this] { m_driver.Tap(a_strClose); }; };
+    const auto backKey = [this] { m_driver.Back(); };
+    const auto fromTheMenu = [this](std::string_view a_strControl) {
+        return [=, this] {
+            if (!m_driver.CanTap(a_strControl)) m_driver.Tap("ShowBtns");
+            m_driver.TapWhenReady(a_strControl);
+        };
+    };
+    const struct {
+        const char* what;
+        std::function<void()> open, close;
+    } covers[] = {
+        {"the gold shop", [this] { m_driver.Tap("OnPlusBtn"); }, tap("OnPopupClosed")},
+        {"the backlog", fromTheMenu("ShowBacklog"), tap("UnShowBacklog")},
+        {"the options", fromTheMenu("ShowOptionPopup"), tap("UnShowOptionPopup")},
+        // These the scene's offers open, at its start.
+        {"the hero screen", [&] { screens.PushHeroView(1); }, tap("OnbackBtn")},
+        {"the love points", [&] { screens.PushLovePointView(); }, backKey},
+        {"the review request", [&] { screens.PushReviewView(); }, tap("OnBtnClose")},
+        {"the voice packs", [&] { screens.PushPackagePopup(StoryScreens::kVoiceTab); }, tap("OnBtnClose")},
+    };
+    for (const auto& cover : covers) {
+        const StorydataItem& line = BeginAPlainLine();
+        cover.open();
+        m_driver.Wait(2);
+        cover.close();
+        m_driver.Wait(4);
+        ASSERT_TRUE(UIGame::current && UIGame::current->CurrentLine() == &line) << cover.what;
+        EXPECT_TRUE(m_driver.Sees(line.strDialog)) << cover.what << ": typed out with no tap";
+        m_driver.Tap("OnNextBtn");
+        m_driver.Frames(2);
+        EXPECT_NE(UIGame::current->CurrentLine(), &line) << cover.what << ": so the first tap goes on";
+    }
 }
 
 }  // namespace

@@ -35,6 +35,23 @@ DESCRIBE(LeavingView, HView) {
     HANDLER(OnBtnLeave);
 }
 
+/// A screen that counts tenths of a second from its first frame.
+class TickingView : public HView {
+public:
+    int nTicks = 0;
+
+private:
+    void OnStart() override { StartRoutine(Tick()); }
+    Routine Tick() {
+        for (;;) {
+            co_await Seconds(0.1f);
+            ++nTicks;
+        }
+    }
+};
+
+DESCRIBE(TickingView, HView) {}
+
 namespace {
 
 class Stacks : public EngineTest {
@@ -90,6 +107,27 @@ TEST_F(Stacks, OnlyTheTopShowsAndTakesInput) {
     m_stacks.PopView(true);
     m_driver.Frames();
     EXPECT_TRUE(!second && m_driver.CanTap("Go"));
+}
+
+TEST_F(Stacks, AScreenCoveredByAnotherGoesOnWhenItShowsAgainAndStopsWhenTakenOff) {
+    const Template ticking = Template::Define("ticking", R"(<TickingView name="Ticking"><Canvas/></TickingView>)");
+    const Ref<TickingView> screen = ticking.Instantiate<TickingView>();
+    m_stacks.PushView(screen);
+    m_driver.Wait(0.35f);
+    EXPECT_EQ(screen->nTicks, 3);
+
+    PushScreen();
+    m_driver.Wait(2);
+    EXPECT_EQ(screen->nTicks, 3) << "a covered screen counts no time";
+    m_stacks.PopView(true);
+    m_driver.Wait(0.3f);
+    EXPECT_EQ(screen->nTicks, 6);
+
+    PushScreen();
+    m_stacks.PopView(screen, false);
+    screen->SetVisible(true);
+    m_driver.Wait(1);
+    EXPECT_EQ(screen->nTicks, 6) << "taken off the stack while covered, it is stopped like any hidden screen";
 }
 
 TEST_F(Stacks, APopupMayBePoppedFromTheHookOfItsOwnPushAndOrdersDoNotRunOut) {

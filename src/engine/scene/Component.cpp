@@ -13,9 +13,11 @@ void Component::SetEnabled(bool a_bEnabled) {
 }
 
 RoutineId Component::StartRoutine(Routine a_routine) {
-    if (IsDestroyed() || !m_pNode->IsActiveInScene()) return {};
+    if (IsDestroyed()) return {};
+    const bool paused = !m_pNode->IsActiveInScene();
+    if (paused && !(m_bCreated && m_pNode->IsPausedInScene())) return {};
     m_bHasRoutines = true;
-    return PerRun<RoutineRunner>().Start(*this, std::move(a_routine));
+    return PerRun<RoutineRunner>().Start(*this, std::move(a_routine), paused);
 }
 
 void Component::StopRoutine(RoutineId a_id) {
@@ -41,11 +43,16 @@ void Component::RunStep(void (Component::*a_step)()) {
 void Component::FollowNode() {
     if (IsDestroyed()) return;
     if (!m_pNode->IsActiveInScene()) {
-        StopAllRoutines();
+        if (!m_pNode->IsPausedInScene())
+            StopAllRoutines();
+        else if (m_bHasRoutines)
+            PerRun<RoutineRunner>().Pause(*this);
     } else if (!std::exchange(m_bCreated, true)) {
         PerRun<Stepper>().Add(*this);
         RunStep(&Component::OnCreate);
         if (IsDestroyed()) return;
+    } else if (m_bHasRoutines) {
+        PerRun<RoutineRunner>().GoOn(*this);
     }
 
     const bool live = m_bEnabled && m_pNode->IsActiveInScene();

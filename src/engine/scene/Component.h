@@ -31,7 +31,8 @@ public:
     bool IsLive() const { return m_bLive && !IsDestroyed(); }
 
     /// Runs the routine up to its first wait. It stops when the node is switched off or destroyed, and does not start
-    /// on such a node.
+    /// on such a node. While the node is paused (Node::Pause) it waits, and one started then waits after its first
+    /// step, until the node is switched on again.
     RoutineId StartRoutine(Routine a_routine);
     void StopRoutine(RoutineId a_id);
     void StopAllRoutines();

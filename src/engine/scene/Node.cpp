@@ -18,9 +18,33 @@ Node::Node(std::string a_strName) : m_strName(std::move(a_strName)) {}
 Node::~Node() = default;
 
 void Node::SetActive(bool a_bActive) {
-    if (m_bActive == a_bActive) return;
+    if (m_bActive == a_bActive && !(m_bPaused && !a_bActive)) return;
+    // Out of the scene already, the components hear nothing of it; but what a pause kept waiting is over for good.
+    const bool stopPaused = !a_bActive && !m_bActiveInScene && IsPausedInScene();
     m_bActive = a_bActive;
+    m_bPaused = false;
+    if (stopPaused) StopRoutinesBelow();
     RefreshActivity();
+}
+
+void Node::Pause() {
+    if (!m_bActive) return;
+    m_bActive = false;
+    m_bPaused = true;
+    RefreshActivity();
+}
+
+bool Node::IsPausedInScene() const {
+    for (const Node* node = this; node; node = node->m_pParent)
+        if (!node->m_bActive) return node->m_bPaused;
+    return false;
+}
+
+void Node::StopRoutinesBelow() {
+    VisitComponents(Include::Inactive, [](Component& a_component) {
+        a_component.StopAllRoutines();
+        return true;
+    });
 }
 
 void Node::RefreshActivity() {
@@ -72,9 +96,11 @@ void Node::SetParent(Node* a_pParent) {
     if (IsDestroyed() || parent.IsAtOrBelow(this)) return;
     if (parent.IsDestroyed()) return Destroy();
 
+    const bool wasPaused = !m_bActiveInScene && IsPausedInScene();
     parent.m_ltChildren.push_back(TakeFromParent());
     m_pParent = &parent;
     RefreshActivity();
+    if (wasPaused && !m_bActiveInScene && !IsPausedInScene()) StopRoutinesBelow();
 }
 
 bool Node::IsAtOrBelow(const Node* a_pAncestor) const {

@@ -30,9 +30,15 @@ public:
     const std::string& Name() const { return m_strName; }
     void SetName(std::string a_strName) { m_strName = std::move(a_strName); }
 
-    /// Switching a node off stops the routines of every component on and below it.
+    /// Switching a node off stops the routines of every component on and below it, also those that a pause kept.
     void SetActive(bool a_bActive);
+    /// Switches the node off for a while: the routines on and below it wait, and the time until it is switched on
+    /// again does not count in their waits. Routines may be started there meanwhile; they run up to their first wait.
+    /// Steps, drawing, input, lookups and messages are those of a node switched off. Nothing for a node already off.
+    void Pause();
     bool IsActive() const { return m_bActive; }
+    /// Out of the scene only because a pause switched off this node or the nearest ancestor that is off.
+    bool IsPausedInScene() const;
     /// Whether it and all its ancestors are active.
     bool IsActiveInScene() const { return m_bActiveInScene; }
 
@@ -155,6 +161,7 @@ private:
     std::unique_ptr<Node> TakeFromParent();
     void MarkTreeDestroyed();
     void RefreshActivity();
+    void StopRoutinesBelow();
     void PropagateActivity(std::vector<Component*>& a_ltChanged);
     /// Until the visitor returns false.
     bool VisitComponents(Include a_include, const std::function<bool(Component&)>& a_visit) const;
@@ -173,6 +180,8 @@ private:
     float m_fRotation = 0;
     float m_fAlpha = 1;
     bool m_bActive = true;
+    /// Switched off by Pause.
+    bool m_bPaused = false;
     bool m_bActiveInScene = false;
     bool m_bCanvas = false;
 };
