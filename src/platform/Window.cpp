@@ -1,8 +1,11 @@
 #include "platform/Window.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
 #include <utility>
+#include <variant>
 
 #include <SDL_opengl.h>
 
@@ -107,11 +110,31 @@ struct Window::Native {
     Handle<SDL_Renderer, SDL_DestroyRenderer> pRenderer;
     QuadPainter painter{pRenderer.get()};
     InputReader input;
+    InputMethodWatch inputMethod;
+
+    /// What is queued now.
+    std::vector<InputMethodWatch::Seen> TakePass() {
+        std::vector<InputMethodWatch::Seen> pass;
+        const WindowLayout layout = Layout();
+        for (SDL_Event native; SDL_PeepEvents(&native, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1;) {
+            if (native.type == SDL_RENDER_DEVICE_RESET) painter.ForgetTextures();
+            // SDL turns a key that the input method did not take into a key event right after the press.
+            if (native.type == SDL_KEYDOWN && !pass.empty())
+                if (auto* press = std::get_if<InputMethodWatch::Press>(&pass.back())) press->bTaken = false;
+            if (auto press = InputReader::ReadPress(native))
+                pass.emplace_back(*press);
+            else if (auto event = input.Read(native, layout))
+                pass.emplace_back(std::move(*event));
+        }
+        return pass;
+    }
 };
 
 Window::Window(const std::string& a_strTitle, int a_nWidth, int a_nHeight)
     : m_pNative(std::make_unique<Native>(a_strTitle, a_nWidth, a_nHeight)) {
     SDL_StopTextInput();
+    // The window system's own key presses show which keys the input method took.
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     SDL_ShowWindow(m_pNative->pWindow.get());
 }
 
@@ -128,9 +151,13 @@ void Window::Resize(int a_nWidth, int a_nHeight) {
 
 std::vector<InputEvent> Window::TakeEvents() {
     std::vector<InputEvent> events;
-    for (SDL_Event native; SDL_PollEvent(&native);) {
-        if (native.type == SDL_RENDER_DEVICE_RESET) m_pNative->painter.ForgetTextures();
-        if (auto event = m_pNative->input.Read(native, m_pNative->Layout())) events.push_back(std::move(*event));
+    // A pass over the window system's queue at a time, beginning with what waiting for input queued: SDL asks the
+    // input method about each key at once, and hands over its answers at the end of the pass.
+    for (bool pumped = false;; pumped = true) {
+        if (pumped) SDL_PumpEvents();
+        const std::vector<InputMethodWatch::Seen> pass = m_pNative->TakePass();
+        if (pass.empty() && pumped) break;
+        std::ranges::move(m_pNative->inputMethod.Sift(pass), std::back_inserter(events));
     }
     if (QuitSignals::Came()) events.push_back(InputEvent{InputEvent::Type::Quit});
     return events;
@@ -141,7 +168,10 @@ void Window::WaitForInput(double a_dSeconds) {
 }
 
 void Window::SetTextInput(std::optional<Rect> a_field) {
-    if (!a_field) return SDL_StopTextInput();
+    if (!a_field) {
+        SDL_StopTextInput();
+        return m_pNative->inputMethod.Stopped();
+    }
     const WindowLayout layout = m_pNative->Layout();
     const Rect points = Rect::Between(layout.ToPoint(a_field->Min()), layout.ToPoint(a_field->Max()));
     const SDL_Rect area{int(points.x), int(points.y), int(points.width), int(points.height)};

@@ -1,5 +1,8 @@
 #include "platform/internal/InputReader.h"
 
+#include <SDL_syswm.h>
+#include <X11/keysym.h>
+
 #include "platform/internal/Handle.h"
 
 namespace seoga {
@@ -20,6 +23,25 @@ std::optional<Key> ToKey(SDL_Keycode a_code) {
         case SDLK_RIGHT: return Key::Right;
         case SDLK_HOME: return Key::Home;
         case SDLK_END: return Key::End;
+        default: return std::nullopt;
+    }
+}
+
+std::optional<Key> ToKeyOfWindowSystem(KeySym a_symbol) {
+    switch (a_symbol) {
+        case XK_Return:
+        case XK_KP_Enter: return Key::Enter;
+        case XK_BackSpace: return Key::Backspace;
+        case XK_Delete:
+        case XK_KP_Delete: return Key::Delete;
+        case XK_Left:
+        case XK_KP_Left: return Key::Left;
+        case XK_Right:
+        case XK_KP_Right: return Key::Right;
+        case XK_Home:
+        case XK_KP_Home: return Key::Home;
+        case XK_End:
+        case XK_KP_End: return Key::End;
         default: return std::nullopt;
     }
 }
@@ -71,6 +93,16 @@ std::optional<InputEvent> InputReader::Read(const SDL_Event& a_event, const Wind
         case SDL_QUIT: return InputEvent{Type::Quit};
         default: return std::nullopt;
     }
+}
+
+std::optional<InputMethodWatch::Press> InputReader::ReadPress(const SDL_Event& a_event) {
+    if (a_event.type != SDL_SYSWMEVENT || !a_event.syswm.msg || a_event.syswm.msg->subsystem != SDL_SYSWM_X11)
+        return std::nullopt;
+    XEvent native = a_event.syswm.msg->msg.x11.event;
+    if (native.type != KeyPress) return std::nullopt;
+    // With Control or Alt held it is a shortcut, not an edit, whatever the input method did with it.
+    if (native.xkey.state & (ControlMask | Mod1Mask)) return InputMethodWatch::Press{};
+    return InputMethodWatch::Press{ToKeyOfWindowSystem(XLookupKeysym(&native.xkey, 0))};
 }
 
 std::optional<InputEvent> InputReader::ReadFinger(const SDL_TouchFingerEvent& a_event, const WindowLayout& a_layout) {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/Window.h"
+#include "platform/internal/InputMethodWatch.h"
 
 namespace seoga {
 
@@ -23,6 +24,9 @@ class InputReader {
 public:
     /// None for an event that means nothing to the app.
     std::optional<InputEvent> Read(const SDL_Event& a_event, const WindowLayout& a_layout);
+    /// A key press as the window system reported it, before SDL or the input method made anything of it. None for
+    /// any other event; SDL reports them once SDL_SYSWMEVENT is switched on.
+    static std::optional<InputMethodWatch::Press> ReadPress(const SDL_Event& a_event);
 
 private:
     std::optional<InputEvent> ReadFinger(const SDL_TouchFingerEvent& a_event, const WindowLayout& a_layout);
