@@ -164,4 +164,8 @@ Picture Window::Capture(std::span<const Quad> a_quads) {
     return picture;
 }
 
+bool ShowPlainAlert(const std::string& a_strTitle, const std::string& a_strText) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, a_strTitle.c_str(), a_strText.c_str(), nullptr) == 0;
+}
+
 }  // namespace seoga
