@@ -1,6 +1,7 @@
 #include "platform/Window.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 #include <utility>
 
@@ -165,6 +166,12 @@ Picture Window::Capture(std::span<const Quad> a_quads) {
 }
 
 bool ShowPlainAlert(const std::string& a_strTitle, const std::string& a_strText) {
+    // Without a display, the library would try helper programs that complain on standard error.
+    const auto isSet = [](const char* a_strName) {
+        const char* value = std::getenv(a_strName);  // NOLINT(concurrency-mt-unsafe): nothing here sets it
+        return value && *value;
+    };
+    if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) return false;
     return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, a_strTitle.c_str(), a_strText.c_str(), nullptr) == 0;
 }
 
