@@ -37,7 +37,9 @@ std::unique_ptr<FolderHold> Application::HoldDataFolder(const AppOptions& a_opti
     } catch (const FolderInUse& inUse) {
         Log::Warning("{}; this run ends and leaves it alone", inUse.what());
         // The string table's language is a preference, which lives in the very folder that may not be opened.
-        if (a_bAlert) ShowPlainAlert(Language::GetShippedString("APP_NAME"), Language::GetShippedString("DATA_FOLDER_IN_USE"));
+        if (a_bAlert)
+            ShowPlainAlert(Language::GetShippedString("APP_NAME"), Language::GetShippedString("DATA_FOLDER_IN_USE"),
+                           Language::GetShippedString("POPUP_OK"));
         return nullptr;
     }
 }

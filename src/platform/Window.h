@@ -88,7 +88,7 @@ private:
 };
 
 /// A plain system alert with one button, for a program that has no window and no Platform, and cannot go on. Waits
-/// until the person closes it. False, at once, without a display.
-bool ShowPlainAlert(const std::string& a_strTitle, const std::string& a_strText);
+/// until the person closes it. False, at once, without a display. An empty caption gives the system's own.
+bool ShowPlainAlert(const std::string& a_strTitle, const std::string& a_strText, const std::string& a_strButton);
 
 }  // namespace seoga
