@@ -172,10 +172,10 @@ bool ShowPlainAlert(const std::string& a_strTitle, const std::string& a_strText,
         return value && *value;
     };
     if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) return false;
-    const SDL_MessageBoxButtonData button{.flags = SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT |
-                                                   SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT,
-                                          .buttonid = 0,
-                                          .text = a_strButton.empty() ? "OK" : a_strButton.c_str()};
+    const SDL_MessageBoxButtonData button{
+        .flags = SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT,
+        .buttonid = 0,
+        .text = a_strButton.empty() ? "OK" : a_strButton.c_str()};
     const SDL_MessageBoxData alert{.flags = SDL_MESSAGEBOX_WARNING,
                                    .window = nullptr,
                                    .title = a_strTitle.c_str(),

@@ -128,7 +128,8 @@ TEST_F(Http, AFailureSaysItsCause) {
         const HttpResponse get = Get(c.reply ? m_server.Address("/") : "http://127.0.0.1:1/");
         EXPECT_THAT(get.strError, testing::StartsWith(c.strCause));
         if (c.reply) m_server.Enqueue(*c.reply);
-        const HttpResponse post = HttpTransfer::Post(c.reply ? m_server.Address("/") : "http://127.0.0.1:1/", {}).Wait();
+        const HttpResponse post =
+            HttpTransfer::Post(c.reply ? m_server.Address("/") : "http://127.0.0.1:1/", {}).Wait();
         EXPECT_THAT(post.strError, testing::StartsWith(c.strCause));
     }
 }
