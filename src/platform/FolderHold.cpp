@@ -1,9 +1,9 @@
 #include "platform/FolderHold.h"
 
 #include <cerrno>
-#include <cstring>
 #include <map>
 #include <mutex>
+#include <system_error>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -40,6 +40,11 @@ fs::path Key(const fs::path& a_folder) {
     return failure ? fs::absolute(a_folder).lexically_normal() : canonical;
 }
 
+void WarnUnguarded(const fs::path& a_folder, int a_nCause) {
+    Log::Warning("The data folder {} cannot be locked ({}); a second run on it would not be kept out",
+                 a_folder.string(), std::error_code(a_nCause, std::generic_category()).message());
+}
+
 int OpenLockFile(const fs::path& a_file) {
     const int descriptor = open(a_file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (descriptor >= 0) return descriptor;
@@ -63,8 +68,7 @@ FolderHold::FolderHold(const fs::path& a_folder) : m_folder(Key(a_folder)) {
     Files::MakeFolder(m_folder);
     const int descriptor = OpenLockFile(m_folder / kLockFile);
     if (descriptor < 0) {
-        Log::Warning("The data folder {} cannot be locked ({}); a second run on it would not be kept out",
-                     m_folder.string(), std::strerror(errno));
+        WarnUnguarded(m_folder, errno);
         held.folders[m_folder] = {.nDescriptor = -1, .nHolds = 1};
         return;
     }
@@ -72,8 +76,7 @@ FolderHold::FolderHold(const fs::path& a_folder) : m_folder(Key(a_folder)) {
         const int cause = errno;
         close(descriptor);
         if (cause == EWOULDBLOCK) throw FolderInUse(m_folder);
-        Log::Warning("The data folder {} cannot be locked ({}); a second run on it would not be kept out",
-                     m_folder.string(), std::strerror(cause));
+        WarnUnguarded(m_folder, cause);
         held.folders[m_folder] = {.nDescriptor = -1, .nHolds = 1};
         return;
     }
