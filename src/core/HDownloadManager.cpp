@@ -60,6 +60,7 @@ void Keep(HFileItem& a_item) {
 void TakeResponse(HFileItem& a_item, HttpResponse a_response) {
     a_item.SetBytes(std::move(a_response.body));
     a_item.bDownloadSuccess = a_item.bytes != nullptr;
+    a_item.strDownloadError = a_item.bytes ? "" : a_response.Succeeded() ? "an empty answer" : a_response.strError;
     if (!HFileStore::DEBUG_MODE) return;
     if (a_item.bytes)
         Log::Info("file download success => bytes : {}", a_item.bytes->size());

@@ -10,6 +10,7 @@ void HFileItem::SetBytes(Bytes a_bytes) {
 
 void HFileItem::CopyResult(const HFileItem& a_source) {
     bDownloadSuccess = a_source.bDownloadSuccess;
+    strDownloadError = a_source.strDownloadError;
     bytes = a_source.bytes;
     texture = a_source.texture;
     spriteData = a_source.spriteData;

@@ -39,6 +39,8 @@ struct HFileItem {
     Ref<SpriteGraphic> afterSetImage;
 
     bool bDownloadSuccess = false;
+    /// Why the last fetch brought nothing, as the transfer tells it ("refused", "status 404", ...); empty otherwise.
+    std::string strDownloadError;
     /// Null or not empty. These four are shared with the memory cache.
     std::shared_ptr<const Bytes> bytes;
     TexturePtr texture;

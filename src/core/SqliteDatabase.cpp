@@ -11,6 +11,8 @@
 namespace seoga {
 namespace {
 
+constexpr int kBusyMilliseconds = 1000;
+
 namespace fs = std::filesystem;
 
 /// The earliest time for a file that is not there, or is reached only by address.
@@ -121,7 +123,11 @@ void SqliteDatabase::Open(const fs::path& a_path) {
     sqlite3* connection = nullptr;
     const int result = sqlite3_open_v2(a_path.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
     m_pConnection.reset(connection);
-    if (result == SQLITE_OK) return;
+    // A write that meets another's lock waits for it a while, rather than failing at once as "database is locked".
+    if (result == SQLITE_OK) {
+        sqlite3_busy_timeout(connection, kBusyMilliseconds);
+        return;
+    }
     Close();
     throw SqliteException("Could not open database file: " + a_path.string());
 }

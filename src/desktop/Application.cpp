@@ -4,7 +4,10 @@
 
 #include "data/DataManager.h"
 #include "data/settings/Deployment.h"
+#include "data/settings/Language.h"
 #include "engine/templates/ComponentType.h"
+#include "platform/Log.h"
+#include "platform/Window.h"
 #include "ui/HSuperView.h"
 
 namespace seoga {
@@ -27,6 +30,19 @@ std::vector<std::string> ClassNames(const std::vector<Ref<View>>& a_ltStack) {
 }
 
 }  // namespace
+
+std::unique_ptr<FolderHold> Application::HoldDataFolder(const AppOptions& a_options, bool a_bAlert) {
+    try {
+        return std::make_unique<FolderHold>(a_options.dataFolder);
+    } catch (const FolderInUse& inUse) {
+        Log::Warning("{}; this run ends and leaves it alone", inUse.what());
+        // The string table's language is a preference, which lives in the very folder that may not be opened.
+        if (a_bAlert)
+            ShowPlainAlert(Language::GetShippedString("APP_NAME"), Language::GetShippedString("DATA_FOLDER_IN_USE"),
+                           Language::GetShippedString("POPUP_OK"));
+        return nullptr;
+    }
+}
 
 Application::Application(const AppOptions& a_options, PlatformOptions a_platformOptions)
     : m_platform(Combined(std::move(a_platformOptions), a_options)) {

@@ -18,6 +18,9 @@ int main(int argc, char** argv) try {
     options.AddTo(command);
     CLI11_PARSE(command, argc, argv);
 
+    const auto hold = Application::HoldDataFolder(options, true);
+    if (!hold) return EXIT_FAILURE;
+
     const auto service =
         options.strServer.empty() ? LocalService::Start({options.ServiceFolder(), options.contentFolder}) : nullptr;
     if (service) options.strServer = service->Address();

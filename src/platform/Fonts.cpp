@@ -22,18 +22,23 @@ constexpr int kLargestSize = 1024;
 constexpr int kThickestOutline = 32;
 constexpr std::size_t kMostCachedBytes = 4 << 20;
 
+/// Emoji and the rarer signs, drawn in the text's colour like any letter. A colour emoji font would not do: its
+/// pictures come in one size only, whatever size is asked for.
+constexpr const char* kSymbols = "ancient-scripts/Symbola_hint.ttf";
+
 /// The files of each face, in the order in which they are asked for a character.
-constexpr const char* kFiles[][3] = {
-    {"nanum/NanumSquareRoundR.ttf", "nanum/NanumGothic.ttf", "dejavu/DejaVuSans.ttf"},
-    {"nanum/NanumSquareRoundB.ttf", "nanum/NanumGothicBold.ttf", "dejavu/DejaVuSans.ttf"},
-    {"nanum/NanumMyeongjo.ttf", "nanum/NanumGothic.ttf", "dejavu/DejaVuSans.ttf"},
+constexpr const char* kFiles[][4] = {
+    {"nanum/NanumSquareRoundR.ttf", "nanum/NanumGothic.ttf", "dejavu/DejaVuSans.ttf", kSymbols},
+    {"nanum/NanumSquareRoundB.ttf", "nanum/NanumGothicBold.ttf", "dejavu/DejaVuSans.ttf", kSymbols},
+    {"nanum/NanumMyeongjo.ttf", "nanum/NanumGothic.ttf", "dejavu/DejaVuSans.ttf", kSymbols},
 };
 
-/// Controls, joiners and variation selectors, which take no room.
+/// Controls, joiners and variation selectors, which take no room; and the skin tones of emoji, which a font of one
+/// colour cannot show but as a patch beside the face.
 bool IsInvisible(char32_t a_character) {
-    constexpr std::pair<char32_t, char32_t> kRanges[] = {{0, 0x1F},        {0x7F, 0x9F},     {0xAD, 0xAD},
-                                                         {0x200B, 0x200F}, {0x2028, 0x202E}, {0x2060, 0x206F},
-                                                         {0xFE00, 0xFE0F}, {0xFEFF, 0xFEFF}};
+    constexpr std::pair<char32_t, char32_t> kRanges[] = {
+        {0, 0x1F},        {0x7F, 0x9F},     {0xAD, 0xAD},     {0x200B, 0x200F},   {0x2028, 0x202E},
+        {0x2060, 0x206F}, {0xFE00, 0xFE0F}, {0xFEFF, 0xFEFF}, {0x1F3FB, 0x1F3FF}, {0xE0020, 0xE007F}};
     return std::ranges::any_of(
         kRanges, [&](const auto& a_range) { return a_character >= a_range.first && a_character <= a_range.second; });
 }

@@ -5,7 +5,7 @@
 
 #include <malloc.h>
 
-#include "platform/Files.h"
+#include "platform/FolderHold.h"
 #include "platform/internal/Service.h"
 
 namespace seoga {
@@ -14,9 +14,11 @@ namespace {
 constexpr std::uint32_t kHeadlessSeed = 1;
 
 struct Run {
-    explicit Run(PlatformOptions a_options) : options(std::move(a_options)) {}
+    Run(PlatformOptions a_options, std::unique_ptr<FolderHold> a_pHold)
+        : options(std::move(a_options)), pHold(std::move(a_pHold)) {}
 
     const PlatformOptions options;
+    const std::unique_ptr<FolderHold> pHold;
     std::mutex mutex;
     std::vector<std::function<void()>> ltEndSteps;
 };
@@ -59,11 +61,12 @@ Platform::Platform(PlatformOptions a_options) {
     if (g_pRun) throw std::logic_error("there is a Platform already");
     if (a_options.resourceFolder.empty()) a_options.resourceFolder = InstallFolder() / "resources";
     a_options.dataFolder = std::filesystem::absolute(a_options.dataFolder).lexically_normal();
-    Files::MakeFolder(a_options.dataFolder);
+    // Before anything in the folder is read or written.
+    auto hold = std::make_unique<FolderHold>(a_options.dataFolder);
     ReturnLargeBlocksWhenFreed();
     RestartClock(a_options);
     RestartRandom(a_options);
-    g_pRun = std::make_unique<Run>(std::move(a_options));
+    g_pRun = std::make_unique<Run>(std::move(a_options), std::move(hold));
 }
 
 Platform::~Platform() {

@@ -13,7 +13,7 @@ enum class SoundOutput {
 };
 
 struct PlatformOptions {
-    /// The persistent data folder; made when missing.
+    /// The persistent data folder; made when missing, and held while the Platform lives (FolderHold).
     std::filesystem::path dataFolder;
     /// What ships inside the app; by default resources/ beside the program's folder.
     std::filesystem::path resourceFolder;
@@ -39,6 +39,7 @@ struct PlatformOptions {
 /// One at a time; a later one starts afresh. Its end aborts the transfers and joins every thread that it started.
 class Platform {
 public:
+    /// Throws FolderInUse when another process holds the data folder.
     explicit Platform(PlatformOptions a_options);
     ~Platform();
     Platform(const Platform&) = delete;

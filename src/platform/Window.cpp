@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <iterator>
 #include <stdexcept>
 #include <utility>
@@ -192,6 +193,28 @@ Picture Window::Capture(std::span<const Quad> a_quads) {
     SDL_RenderReadPixels(m_pNative->pRenderer.get(), &viewport, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(),
                          picture.nWidth * Picture::kBytesPerPixel);
     return picture;
+}
+
+bool ShowPlainAlert(const std::string& a_strTitle, const std::string& a_strText, const std::string& a_strButton) {
+    // Without a display, the library would try helper programs that complain on standard error.
+    const auto isSet = [](const char* a_strName) {
+        const char* value = std::getenv(a_strName);  // NOLINT(concurrency-mt-unsafe): nothing here sets it
+        return value && *value;
+    };
+    if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) return false;
+    const SDL_MessageBoxButtonData button{
+        .flags = SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT,
+        .buttonid = 0,
+        .text = a_strButton.empty() ? "OK" : a_strButton.c_str()};
+    const SDL_MessageBoxData alert{.flags = SDL_MESSAGEBOX_WARNING,
+                                   .window = nullptr,
+                                   .title = a_strTitle.c_str(),
+                                   .message = a_strText.c_str(),
+                                   .numbuttons = 1,
+                                   .buttons = &button,
+                                   .colorScheme = nullptr};
+    int pressed = 0;
+    return SDL_ShowMessageBox(&alert, &pressed) == 0;
 }
 
 }  // namespace seoga

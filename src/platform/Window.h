@@ -87,4 +87,8 @@ private:
     std::unique_ptr<Native> m_pNative;
 };
 
+/// A plain system alert with one button, for a program that has no window and no Platform, and cannot go on. Waits
+/// until the person closes it. False, at once, without a display. An empty caption gives the system's own.
+bool ShowPlainAlert(const std::string& a_strTitle, const std::string& a_strText, const std::string& a_strButton);
+
 }  // namespace seoga

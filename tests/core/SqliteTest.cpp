@@ -1,3 +1,7 @@
+#include <thread>
+
+#include <sqlite3.h>
+
 #include "core/CoreTest.h"
 #include "core/HSqliteItem.h"
 
@@ -52,6 +56,21 @@ TEST_F(Sqlite, AFailedQueryThrowsAndTheNextOneWorks) {
     fs::remove(Database().PathDB());
     EXPECT_THROW(RowCount(Database()), SqliteException);
     EXPECT_FALSE(fs::exists(Database().PathDB()));
+}
+
+TEST_F(Sqlite, AWriteWaitsForAnotherConnectionsLock) {
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(Database().PathDB().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "begin exclusive; insert into T values (1);", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::jthread commitsLater([other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        sqlite3_exec(other, "commit;", nullptr, nullptr, nullptr);
+    });
+
+    EXPECT_NO_THROW(Database().ExecuteNonQuery("insert into T values (2)"));
+    commitsLater.join();
+    sqlite3_close(other);
+    EXPECT_EQ(RowCount(Database()), 2);
 }
 
 TEST_F(Sqlite, ThePackagedFileReplacesOnlyAnOlderCopy) {

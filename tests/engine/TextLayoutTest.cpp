@@ -1,3 +1,4 @@
+#include "engine/Engine.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
 #include "platform/Utf8.h"
@@ -32,6 +33,24 @@ TEST_F(TextLayoutTest, BreaksBetweenWordsAndReadsOnlyItsOwnTags) {
         {"가\xFF", "가\uFFFD"},
     };
     for (const auto& [text, lines] : cases) EXPECT_EQ(Wrapped(text), lines);
+}
+
+TEST_F(TextLayoutTest, AnEmojiInATextIsDrawnFromTheFallbackFontAndNotAsABox) {
+    const Ref<Text> text =
+        Show(R"(<Canvas name="Box"><Text name="Line" size="300 100" fontSize="40"/></Canvas>)")->Find<Text>("Line");
+    const auto screenWith = [&](std::string a_strText) {
+        text->SetText(std::move(a_strText));
+        m_driver.Frames();
+        return Engine::shared().Capture().pixels;
+    };
+    const Bytes blank = screenWith("");
+    const Bytes mark = screenWith("선물 \U0010FFF0");
+    const Bytes gift = screenWith("선물 🎁");
+    const Bytes face = screenWith("선물 😀");
+    EXPECT_NE(gift, blank);
+    EXPECT_NE(gift, mark);
+    EXPECT_NE(face, mark);
+    EXPECT_NE(gift, face);
 }
 
 TEST_F(TextLayoutTest, TypingShowsTheFirstCharactersOfTheWholeLayoutAndCountsNoTags) {

@@ -87,7 +87,7 @@ TEST_F(Http, AServerThatNoAuthorityVouchesForIsRefused) {
     kill(server, SIGTERM);
     waitpid(server, nullptr, 0);
     EXPECT_FALSE(response.Succeeded());
-    EXPECT_THAT(response.strError, testing::HasSubstr("certificate"));
+    EXPECT_THAT(response.strError, testing::HasSubstr("certificate not trusted"));
 }
 
 TEST_F(Http, AFailedGetHasNoBody) {
@@ -108,6 +108,29 @@ TEST_F(Http, AFailedGetHasNoBody) {
     for (const HttpResponse& response : responses) {
         EXPECT_FALSE(response.Succeeded());
         EXPECT_EQ(AsText(response.body), "") << response.strError;
+    }
+}
+
+TEST_F(Http, AFailureSaysItsCause) {
+    const struct {
+        std::optional<RecordingListener::Reply> reply;
+        std::string_view strCause;
+    } cases[] = {
+        {std::nullopt, "refused"},
+        {RecordingListener::Reply{.nStatus = 404, .strBody = "no such page"}, "status 404"},
+        {RecordingListener::Reply{.nStatus = 500}, "status 500"},
+        {RecordingListener::Reply{.strBody = "half of this", .nCutAfter = 4}, "cut off"},
+        {RecordingListener::Reply{.bHangUp = true}, "cut off"},
+        {RedirectTo("file:///etc/hostname"), "protocol not allowed"},
+    };
+    for (const auto& c : cases) {
+        if (c.reply) m_server.Enqueue(*c.reply);
+        const HttpResponse get = Get(c.reply ? m_server.Address("/") : "http://127.0.0.1:1/");
+        EXPECT_THAT(get.strError, testing::StartsWith(c.strCause));
+        if (c.reply) m_server.Enqueue(*c.reply);
+        const HttpResponse post =
+            HttpTransfer::Post(c.reply ? m_server.Address("/") : "http://127.0.0.1:1/", {}).Wait();
+        EXPECT_THAT(post.strError, testing::StartsWith(c.strCause));
     }
 }
 

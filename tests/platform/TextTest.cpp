@@ -1,3 +1,5 @@
+#include <set>
+
 #include "PlatformTest.h"
 #include "platform/Fonts.h"
 #include "platform/Utf8.h"
@@ -30,6 +32,26 @@ TEST_F(Glyphs, RareSyllablesAndSignsAreDrawnAndTheUnknownAsAMark) {
         EXPECT_TRUE(Fonts::Render(face, U' ', 24)->coverage.empty());
         EXPECT_GT(Fonts::Advance(face, U' '), 0);
         EXPECT_EQ(Fonts::Advance(face, U'\r'), 0);
+    }
+}
+
+TEST_F(Glyphs, EmojiAndSignsThatTheKoreanFontsLackAreDrawnAndNotAsTheMark) {
+    // A gift, a face, a heart with its variation selector, a moon, sparkles, a cat and a smile of another skin.
+    constexpr std::u32string_view kEmoji = U"🎁😀❤🌙✨🐱👍";
+    for (const FontFace face : {FontFace::Regular, FontFace::Bold, FontFace::Serif}) {
+        const auto mark = Fonts::Render(face, Utf8::kReplacement, 24);
+        std::set<Bytes> shapes;
+        for (const char32_t character : kEmoji) {
+            const auto glyph = Fonts::Render(face, character, 24);
+            EXPECT_FALSE(glyph->coverage.empty()) << int(character);
+            EXPECT_NE(glyph->coverage, mark->coverage) << int(character);
+            EXPECT_GT(Fonts::Advance(face, character), 0.5f) << int(character);
+            EXPECT_LE(glyph->nHeight, 36) << int(character);
+            shapes.insert(glyph->coverage);
+        }
+        EXPECT_EQ(shapes.size(), kEmoji.size());
+        EXPECT_EQ(Fonts::Advance(face, U'\U0001F3FD'), 0);
+        EXPECT_EQ(Fonts::Advance(face, U'\uFE0F'), 0);
     }
 }
 

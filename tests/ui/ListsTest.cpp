@@ -42,7 +42,7 @@ protected:
         return list;
     }
 
-    HPageView& ShowPager() {
+    HPageView& ShowPager(int a_nPageCount = 3) {
         Template::Define("page", R"(<NumberRow name="Page" size="800"><Text/></NumberRow>)");
         const Ref<Node> root = Show(R"(
             <HPageView name="Pager" scrollListItem="page" layoutList="Pages" pageInfo="Dots">
@@ -53,7 +53,7 @@ protected:
               <Include template="widgets/PageDots" name="Dots" pager="Pager" pos="0 -700"/>
             </HPageView>)");
         HPageView& pager = *root->GetComponent<HPageView>();
-        pager.ltItemList = Numbers(3);
+        pager.ltItemList = Numbers(a_nPageCount);
         pager.InitPageView(0);
         return pager;
     }
@@ -128,6 +128,40 @@ TEST_F(Lists, TheVerticalLayoutStacksItsActiveChildren) {
     m_driver.Frames();
     EXPECT_EQ(root->Size().y, 185);
     EXPECT_EQ(root->Find("B")->LocalPosition().y, -115);
+}
+
+}  // namespace
+}  // namespace seoga
+
+namespace seoga {
+namespace {
+
+TEST_F(Lists, ThePageIndicatorShowsDotsAsFarAsTheyFitAndACountPastThat) {
+    const struct {
+        int nPages;
+        int nDots;
+        std::string_view strFirst, strSecond;
+    } cases[] = {
+        {1, 1, "", ""},
+        {7, 7, "", ""},
+        {8, 0, "1 / 8", "2 / 8"},
+        {100'000, 0, "1 / 100,000", "2 / 100,000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nPages);
+        HPageView& pager = ShowPager(c.nPages);
+        m_driver.Frames();
+        const Ref<Node> row = pager.pageInfo->GetNode().Find("Row");
+        EXPECT_EQ(row->IsActive() ? row->ChildCount() : 0, c.nDots);
+        if (!c.strFirst.empty()) {
+            EXPECT_TRUE(m_driver.Sees(c.strFirst));
+            pager.NextPage(false);
+            m_driver.Frames();
+            EXPECT_TRUE(m_driver.Sees(c.strSecond));
+        }
+        pager.GetNode().Destroy();
+        m_driver.Frames();
+    }
 }
 
 }  // namespace

@@ -46,6 +46,10 @@ int main(int argc, char** argv) try {
     command.add_option("script", scriptFile, "By default the standard input")->check(CLI::ExistingFile);
     CLI11_PARSE(command, argc, argv);
 
+    // It draws in no window, so it says so only on standard error.
+    const auto hold = Application::HoldDataFolder(options, false);
+    if (!hold) return EXIT_FAILURE;
+
     const auto service =
         options.strServer.empty() ? LocalService::Start({options.ServiceFolder(), options.contentFolder}) : nullptr;
     if (service) options.strServer = service->Address();

@@ -64,7 +64,8 @@ std::unique_ptr<LocalService> LocalService::Start(const Options& a_options) {
 }
 
 LocalService::LocalService(const Options& a_options)
-    : m_contentFolder(a_options.contentFolder),
+    : m_pHold(std::make_unique<FolderHold>(a_options.dataFolder)),
+      m_contentFolder(a_options.contentFolder),
       m_strContentAddress(a_options.strContentAddress),
       m_pBooks(new Books{service::Rulebook::Load(a_options.contentFolder / ContentLayout::kRulebookFile),
                          Database(BooksFile(a_options.dataFolder), service::kSchema)}) {}

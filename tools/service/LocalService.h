@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "platform/FolderHold.h"
 #include "platform/HttpListener.h"
 
 namespace seoga {
@@ -17,7 +18,8 @@ namespace seoga {
 class LocalService {
 public:
     struct Options {
-        /// Where the books are kept; made when missing.
+        /// Where the books are kept; made when missing, and held while the service lives, so that a second service
+        /// on it does not start.
         std::filesystem::path dataFolder;
         /// A folder that the packer wrote.
         std::filesystem::path contentFolder;
@@ -47,7 +49,8 @@ public:
     /// Called on the listener's threads with no lock held, so it may block.
     using Filter = std::function<Reply(const Request&, const Handler& a_service)>;
 
-    /// Null, with the reason in the log, when the content, the books or the port cannot be had.
+    /// Null, with the reason in the log, when the content, the books or the port cannot be had, or another process
+    /// holds the books' folder.
     static std::unique_ptr<LocalService> Start(const Options& a_options);
     ~LocalService();
 
@@ -76,6 +79,8 @@ private:
     Reply OnRequest(const Request& a_request);
     Reply Serve(const Request& a_request);
 
+    /// First, so that nothing in the folder is opened unless it is ours.
+    const std::unique_ptr<FolderHold> m_pHold;
     const std::filesystem::path m_contentFolder;
     const std::string m_strContentAddress;
     mutable std::mutex m_mutex;

@@ -40,6 +40,12 @@ std::string NewDatabaseName(std::string_view a_strURL) {
     return HUtil::MD5(fmt::format("AppInfo{}{}", a_strURL, Random::Int(0, kVariants))) + ".bytes";
 }
 
+/// For a log line: why a download failed.
+std::string_view CauseOf(const HFileItem& a_fileItem) {
+    if (a_fileItem.strDownloadError.empty()) return "no address to fetch";
+    return a_fileItem.strDownloadError;
+}
+
 }  // namespace
 
 void ContentStart::Begin(std::function<void(int)> a_cbResult) {
@@ -61,7 +67,8 @@ void ContentStart::Request(const std::string& a_strURL, void (ContentStart::*a_o
 
 void ContentStart::OnReceiveResInfo(const HFileItem& a_fileItem) {
     if (!a_fileItem.bDownloadSuccess) {
-        Log::Warning("ResManager - ResourceFile Download Failed : {}", a_fileItem.strDownloadURL);
+        Log::Warning("ResManager - ResourceFile Download Failed : {} : {}", a_fileItem.strDownloadURL,
+                     CauseOf(a_fileItem));
         return Report(kDownloadFailed);
     }
     KeepOnlyThisCopy(a_fileItem, kResInfoPathKey);
@@ -91,7 +98,7 @@ bool ContentStart::OpenStoredAppInfo() {
 void ContentStart::OnReceiveAppInfo(const HFileItem& a_fileItem) {
     const std::string& address = a_fileItem.strDownloadURL;
     if (!a_fileItem.bDownloadSuccess) {
-        Log::Warning("ResManager - AppInfoFile Download Failed : {}", address);
+        Log::Warning("ResManager - AppInfoFile Download Failed : {} : {}", address, CauseOf(a_fileItem));
         return Report(kDownloadFailed);
     }
     KeepOnlyThisCopy(a_fileItem, kAppInfoPathKey);

@@ -11,7 +11,9 @@
 #include "engine/PerRun.h"
 #include "engine/Resources.h"
 #include "platform/Device.h"
+#include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/Platform.h"
 #include "platform/Preferences.h"
 
 namespace seoga {
@@ -58,12 +60,9 @@ std::string Unescape(std::string_view a_strValue) {
     return std::move(value).String();
 }
 
-Entries LoadEntries(const std::string& a_strPath) {
-    const std::string text = Resources::LoadText(a_strPath).value_or("");
-    if (Language::DEBUG_MODE) Log::Info("Init Xml : {} bytes", text.size());
-
+Entries ParseEntries(const std::string& a_strText, const std::string& a_strPath) {
     pugi::xml_document document;
-    const pugi::xml_node resources = text.empty() ? pugi::xml_node() : Xml::Parse(document, text);
+    const pugi::xml_node resources = a_strText.empty() ? pugi::xml_node() : Xml::Parse(document, a_strText);
     if (resources.name() != std::string_view("resources"))
         throw std::runtime_error("the resource " + a_strPath + " is missing, or is no string table");
 
@@ -78,6 +77,12 @@ Entries LoadEntries(const std::string& a_strPath) {
     return entries;
 }
 
+Entries LoadEntries(const std::string& a_strPath) {
+    const std::string text = Resources::LoadText(a_strPath).value_or("");
+    if (Language::DEBUG_MODE) Log::Info("Init Xml : {} bytes", text.size());
+    return ParseEntries(text, a_strPath);
+}
+
 }  // namespace
 
 std::string Language::GetString(std::string_view a_strKey) {
@@ -87,6 +92,19 @@ std::string Language::GetString(std::string_view a_strKey) {
     if (found != table.dicItems.end()) return found->second;
     Log::Warning("The string table has no {}", a_strKey);
     return "";
+}
+
+std::string Language::GetShippedString(std::string_view a_strKey) {
+    const LanguageInfo& language = kLanguages[kKorean];
+    const std::string path = fmt::format("String/{}_strings", language.strPrefix);
+    const auto file = Files::ReadText(Platform::InstallFolder() / "resources" / (path + ".xml"));
+    try {
+        const Entries entries = ParseEntries(file.value_or(""), path);
+        const auto found = entries.find(a_strKey);
+        return found == entries.end() ? "" : found->second;
+    } catch (const std::exception&) {
+        return "";
+    }
 }
 
 void Language::Init(bool a_bReload) {

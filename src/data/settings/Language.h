@@ -14,6 +14,9 @@ public:
 
     /// Empty for a missing key.
     static std::string GetString(std::string_view a_strKey);
+    /// The first language's text from the table that ships with the program, read without a Platform and without
+    /// the preferences: for what must be said before the data folder may be opened. Empty when it cannot be read.
+    static std::string GetShippedString(std::string_view a_strKey);
     /// Settles the language and loads its table, unless that is loaded and no reload is asked for.
     static void Init(bool a_bReload);
 

@@ -21,6 +21,33 @@ std::string WithSpacesEscaped(std::string_view a_strURL) {
     return url;
 }
 
+/// The transfer's own cause, in the words of a log line, with libcurl's code and text for the rest.
+std::string CauseOf(CURLcode a_result) {
+    const auto cause = [&]() -> std::string_view {
+        switch (a_result) {
+            case CURLE_COULDNT_CONNECT: return "refused";
+            case CURLE_COULDNT_RESOLVE_HOST:
+            case CURLE_COULDNT_RESOLVE_PROXY: return "host unknown";
+            case CURLE_PEER_FAILED_VERIFICATION:
+            case CURLE_SSL_CACERT_BADFILE:
+            case CURLE_SSL_ISSUER_ERROR: return "certificate not trusted";
+            case CURLE_SSL_CONNECT_ERROR: return "secure connection failed";
+            case CURLE_UNSUPPORTED_PROTOCOL: return "protocol not allowed";
+            case CURLE_URL_MALFORMAT: return "not a web address";
+            case CURLE_TOO_MANY_REDIRECTS: return "too many redirects";
+            case CURLE_OPERATION_TIMEDOUT: return "timed out";
+            case CURLE_PARTIAL_FILE:
+            case CURLE_RECV_ERROR:
+            case CURLE_SEND_ERROR:
+            case CURLE_GOT_NOTHING: return "cut off";
+            case CURLE_WRITE_ERROR: return "answer too large";
+            case CURLE_ABORTED_BY_CALLBACK: return "aborted";
+            default: return "failed";
+        }
+    }();
+    return fmt::format("{} (libcurl {}: {})", cause, int(a_result), curl_easy_strerror(a_result));
+}
+
 }  // namespace
 
 CurlRequest::CurlRequest(const std::string& a_strURL, const std::optional<std::vector<FormField>>& a_form)
@@ -59,10 +86,10 @@ HttpResponse CurlRequest::TakeResponse(CURLcode a_result) {
     curl_easy_getinfo(Easy(), CURLINFO_RESPONSE_CODE, &status);
     HttpResponse response{.nStatus = int(status)};
     if (a_result != CURLE_OK) {
-        response.strError = curl_easy_strerror(a_result);
+        response.strError = CauseOf(a_result);
         return response;
     }
-    if (status / 100 != 2) response.strError = fmt::format("HTTP status {}", status);
+    if (status / 100 != 2) response.strError = fmt::format("status {}", status);
     if (response.Succeeded() || m_bPost) response.body = std::move(m_body);
     return response;
 }

@@ -1,10 +1,14 @@
 #include "ui/lists/HPageView.h"
 
+#include <fmt/core.h>
+
+#include "core/HString.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
 #include "engine/templates/Describe.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 #include "ui/Notify.h"
 
 namespace seoga {
@@ -13,6 +17,8 @@ DESCRIBE(HPageViewInfo, Component) {
     FIELD(m_rcLayout);
     FIELD(m_sprPageImageOn);
     FIELD(m_sprPageImageOff);
+    FIELD(m_textCount);
+    FIELD(m_nMostDots);
 }
 
 DESCRIBE(HPageView, Component) {
@@ -29,18 +35,24 @@ DESCRIBE(HPageView, Component) {
 }
 
 void HPageViewInfo::SetPageCount(int a_nPageCount) {
+    if (std::exchange(m_nPageCount, std::max(a_nPageCount, 0)) == m_nPageCount) return;
+    const int dotCount = ShowsDots() ? m_nPageCount : 0;
     const auto dots = m_rcLayout->GetComponentsInChildren<Image>();
-    if (std::ssize(dots) == a_nPageCount) return;
-    for (int i = std::max(a_nPageCount, 0); i < std::ssize(dots); ++i) dots[i]->GetNode().Destroy();
-    for (int i = int(dots.size()); i < a_nPageCount; ++i) {
+    for (int i = dotCount; i < std::ssize(dots); ++i) dots[i]->GetNode().Destroy();
+    for (int i = int(dots.size()); i < dotCount; ++i) {
         const Ref<Image> dot = m_rcLayout->CreateChild("PageInfo" + std::to_string(i + 1))->AddComponent<Image>();
         dot->SetSprite(m_sprPageImageOff);
         dot->SetNativeSize();
     }
+    m_rcLayout->SetActive(ShowsDots());
+    m_textCount->GetNode().SetActive(!ShowsDots());
     SetPage(0);
 }
 
 void HPageViewInfo::SetPage(int a_nPageIndex) {
+    if (!ShowsDots())
+        return m_textCount->SetText(
+            fmt::format("{} / {}", HString::ToMoneyString(a_nPageIndex + 1), HString::ToMoneyString(m_nPageCount)));
     int index = 0;
     for (const auto& dot : m_rcLayout->GetComponentsInChildren<Image>())
         dot->SetSprite(index++ == a_nPageIndex ? m_sprPageImageOn : m_sprPageImageOff);

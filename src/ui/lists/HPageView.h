@@ -7,8 +7,10 @@
 namespace seoga {
 
 class ScrollView;
+class Text;
 
-/// A dot for each page of a pager.
+/// A dot for each page of a pager, as long as the dots fit between its arrows; past that, the page's number and the
+/// count as a text ("3 / 4,762"), so that the indicator stays its size for any count.
 class HPageViewInfo : public Component {
 public:
     void SetPageCount(int a_nPageCount);
@@ -17,9 +19,16 @@ public:
 private:
     friend Description<HPageViewInfo>;
 
+    bool ShowsDots() const { return m_nPageCount <= m_nMostDots; }
+
     Ref<Node> m_rcLayout;
     SpritePtr m_sprPageImageOn;
     SpritePtr m_sprPageImageOff;
+    /// Shown in place of the dots.
+    Ref<Text> m_textCount;
+    /// As many dots as the row holds.
+    int m_nMostDots = 7;
+    int m_nPageCount = 0;
 };
 
 /// Shows one record of ltItemList at a time, and turns the page on a drag or by a timer. It keeps views for the

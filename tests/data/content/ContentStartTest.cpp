@@ -80,6 +80,30 @@ TEST_F(ContentTest, AFileThatFailsIsReportedAndFetchedAgainAtTheNextStart) {
     }
 }
 
+TEST_F(ContentTest, AFailedDownloadSaysWhyInItsLogLine) {
+    const struct {
+        std::function<void(Reply&)> harm;
+        std::string_view strCause;
+    } cases[] = {
+        {CutOff, "cut off"},
+        {[](Reply& a_reply) { a_reply.nStatus = 404; }, "status 404"},
+        {[](Reply& a_reply) { a_reply.bHangUp = true; }, "cut off"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.strCause);
+        Stop();
+        Files::Remove(m_options.dataFolder);
+        m_log.Clear();
+        Tamper("records", c.harm);
+        Launch();
+        EXPECT_EQ(Init(), kDownloadFailed);
+        const std::vector<std::string> lines = m_log.Lines(Log::Level::Warning);
+        EXPECT_TRUE(std::ranges::any_of(lines, [&](const std::string& a_strLine) {
+            return a_strLine.find("Download Failed") != a_strLine.npos && a_strLine.find(c.strCause) != a_strLine.npos;
+        })) << testing::PrintToString(lines);
+    }
+}
+
 TEST_F(ContentTest, SettingsWithoutACatalogueAreReported) {
     Restart();
     EXPECT_EQ(Init(), kDownloadFailed);

@@ -1,0 +1,213 @@
+// Two runs on one data folder. The first holds it while it lives; a second start of the app, the driver or the local
+// service on it ends at once with one line and touches nothing there, and a killed holder leaves no hold behind.
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <thread>
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "faults/ChildEnvironment.h"
+#include "faults/Towards.h"
+#include "support/TempFolder.h"
+
+namespace seoga {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr auto kRefusalLimit = 3s;
+#else
+constexpr auto kRefusalLimit = 1s;
+#endif
+/// Longer than a guest login takes, also under the sanitizers on a busy machine.
+constexpr auto kPatience = 240s;
+
+std::string ReadFile(const fs::path& a_file) {
+    std::ostringstream text;
+    text << std::ifstream(a_file).rdbuf();
+    return text.str();
+}
+
+/// A program of the build in a process of its own, with no display, its standard input a pipe that the test writes
+/// and its output kept in files. Killed when dropped.
+class Child {
+public:
+    Child(const std::vector<std::string>& a_ltArguments, const fs::path& a_folder)
+        : m_output(a_folder / "output.txt"), m_errors(a_folder / "errors.txt") {
+        fs::create_directories(a_folder);
+        int input[2];
+        if (pipe2(input, O_CLOEXEC) != 0) return;
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_adddup2(&files, input[0], STDIN_FILENO);
+        posix_spawn_file_actions_addopen(&files, 1, m_output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&files, 2, m_errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ChildEnvironment environment;
+        environment.Set("DISPLAY", "");
+        environment.Set("WAYLAND_DISPLAY", "");
+        environment.Set("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + (a_folder / "no-bus").string());
+
+        std::vector<char*> argv;
+        for (const std::string& argument : a_ltArguments) argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        if (posix_spawn(&m_pid, argv[0], &files, nullptr, argv.data(), environment.Variables()) != 0) m_pid = 0;
+        posix_spawn_file_actions_destroy(&files);
+        close(input[0]);
+        m_nInput = input[1];
+    }
+    ~Child() {
+        CloseInput();
+        if (m_pid == 0 || m_status) return;
+        kill(m_pid, SIGKILL);
+        waitpid(m_pid, nullptr, 0);
+    }
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+
+    void Write(std::string_view a_strText) const {
+        for (std::size_t sent = 0; sent < a_strText.size();) {
+            const ssize_t written = write(m_nInput, a_strText.data() + sent, a_strText.size() - sent);
+            if (written <= 0) return;
+            sent += std::size_t(written);
+        }
+    }
+    void CloseInput() {
+        if (m_nInput >= 0) close(m_nInput);
+        m_nInput = -1;
+    }
+
+    bool IsRunning() {
+        if (m_pid == 0 || m_status) return false;
+        int status = 0;
+        if (waitpid(m_pid, &status, WNOHANG) == m_pid) m_status = status;
+        return !m_status;
+    }
+    void Kill() {
+        kill(m_pid, SIGKILL);
+        int status = 0;
+        if (waitpid(m_pid, &status, 0) == m_pid) m_status = status;
+    }
+    /// Whether it ended within the time.
+    bool WaitFor(Clock::duration a_limit) {
+        for (const auto end = Clock::now() + a_limit; IsRunning() && Clock::now() < end;)
+            std::this_thread::sleep_for(2ms);
+        return !IsRunning();
+    }
+    /// Whether its output came to hold the text within the time, while it ran.
+    bool WaitForOutput(std::string_view a_strText, Clock::duration a_limit) {
+        for (const auto end = Clock::now() + a_limit; Clock::now() < end; std::this_thread::sleep_for(20ms)) {
+            if (Output().find(a_strText) != std::string::npos) return true;
+            if (!IsRunning()) return false;
+        }
+        return false;
+    }
+    bool EndedWell() const { return m_status && WIFEXITED(*m_status) && WEXITSTATUS(*m_status) == 0; }
+    bool EndedWithAFailure() const { return m_status && WIFEXITED(*m_status) && WEXITSTATUS(*m_status) != 0; }
+
+    std::string Output() const { return ReadFile(m_output); }
+    std::string Errors() const { return ReadFile(m_errors); }
+
+private:
+    const fs::path m_output;
+    const fs::path m_errors;
+    pid_t m_pid = 0;
+    int m_nInput = -1;
+    std::optional<int> m_status;
+};
+
+/// Every file below the folder with its bytes and its time of change.
+std::map<fs::path, std::pair<std::string, fs::file_time_type>> Snapshot(const fs::path& a_folder) {
+    std::map<fs::path, std::pair<std::string, fs::file_time_type>> files;
+    for (const auto& entry : fs::recursive_directory_iterator(a_folder))
+        if (entry.is_regular_file())
+            files[fs::relative(entry.path(), a_folder)] = {ReadFile(entry.path()), entry.last_write_time()};
+    return files;
+}
+
+std::vector<std::string> LinesOf(const std::string& a_strText) {
+    std::vector<std::string> lines;
+    std::istringstream stream(a_strText);
+    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    return lines;
+}
+
+class Folder : public testing::Test {
+protected:
+    /// The driver on the data folder with its own local service, through the guest login to the main screen, and
+    /// then waiting on its standard input.
+    std::unique_ptr<Child> StartHolder() {
+        auto holder = std::make_unique<Child>(
+            std::vector<std::string>{SEOGA_DRIVE_PROGRAM, "--data", Data(), "--content", SEOGA_CONTENT_FOLDER},
+            m_folder / "holder");
+        holder->Write(std::string(kGuestLoginScript) + "dump\n");
+        EXPECT_TRUE(holder->WaitForOutput("UIMain", kPatience)) << holder->Output() << holder->Errors();
+        return holder;
+    }
+
+    std::string Data() const { return (m_folder / "data").string(); }
+
+    TempFolder m_folder;
+};
+
+TEST_F(Folder, ASecondStartOnAHeldFolderEndsAtOnceWithOneLineAndTouchesNothing) {
+    const auto holder = StartHolder();
+    const std::string port = ReadFile(m_folder / "data" / "service" / "port");
+    ASSERT_FALSE(port.empty());
+    const auto before = Snapshot(m_folder / "data");
+
+    const std::string books = (m_folder / "data" / "service").string();
+    const std::vector<std::string> seconds[] = {
+        {SEOGA_APP_PROGRAM, "--data", Data(), "--content", SEOGA_CONTENT_FOLDER},
+        {SEOGA_DRIVE_PROGRAM, "--data", Data(), "--content", SEOGA_CONTENT_FOLDER},
+        {SEOGA_DRIVE_PROGRAM, "--data", Data(), "--server", "http://127.0.0.1:1"},
+        {SEOGA_SERVICE_PROGRAM, "--data", books, "--content", SEOGA_CONTENT_FOLDER},
+    };
+    for (const auto& arguments : seconds) {
+        SCOPED_TRACE(fmt::format("{}", fmt::join(arguments, " ")));
+        const auto start = Clock::now();
+        Child second(arguments, m_folder / "second");
+        second.Write("until UIMain\n");
+        second.CloseInput();
+        ASSERT_TRUE(second.WaitFor(kPatience));
+        EXPECT_LT(Clock::now() - start, kRefusalLimit);
+        EXPECT_TRUE(second.EndedWithAFailure());
+        EXPECT_EQ(second.Output(), "");
+        EXPECT_THAT(LinesOf(second.Errors()), testing::ElementsAre(testing::HasSubstr("is in use")));
+    }
+    EXPECT_EQ(Snapshot(m_folder / "data"), before);
+    EXPECT_EQ(ReadFile(m_folder / "data" / "service" / "port"), port);
+
+    // The holder goes on as if nothing had happened.
+    holder->Write("tap OnBtnClose\ntap 확인\nwait 1\n");
+    holder->CloseInput();
+    EXPECT_TRUE(holder->WaitFor(kPatience));
+    EXPECT_TRUE(holder->EndedWell()) << holder->Output() << holder->Errors();
+    EXPECT_THAT(holder->Errors(), testing::Not(testing::HasSubstr("database is locked")));
+}
+
+TEST_F(Folder, AKilledHolderLeavesNoHoldBehind) {
+    const auto holder = StartHolder();
+    holder->Kill();
+
+    Child next({SEOGA_DRIVE_PROGRAM, "--data", Data(), "--content", SEOGA_CONTENT_FOLDER}, m_folder / "next");
+    next.Write("until UIMain\n");
+    next.CloseInput();
+    ASSERT_TRUE(next.WaitFor(kPatience));
+    EXPECT_TRUE(next.EndedWell()) << next.Output() << next.Errors();
+    EXPECT_THAT(next.Errors(), testing::Not(testing::HasSubstr("in use")));
+}
+
+}  // namespace
+}  // namespace seoga
