@@ -9,6 +9,8 @@
 #include <variant>
 
 #include <SDL_opengl.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "platform/Platform.h"
 #include "platform/QuitSignals.h"
@@ -213,8 +215,16 @@ bool ShowPlainAlert(const std::string& a_strTitle, const std::string& a_strText,
                                    .numbuttons = 1,
                                    .buttons = &button,
                                    .colorScheme = nullptr};
+    // The alert lives in a process of its own, so that this one ends at once and the person reads at leisure.
+    const pid_t shower = fork();
+    if (shower < 0) return false;
+    if (shower > 0) return true;
+    setsid();
+    if (const int nowhere = open("/dev/null", O_RDWR); nowhere >= 0)
+        for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) dup2(nowhere, stream);
     int pressed = 0;
-    return SDL_ShowMessageBox(&alert, &pressed) == 0;
+    SDL_ShowMessageBox(&alert, &pressed);
+    _exit(0);
 }
 
 }  // namespace seoga

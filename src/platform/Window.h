@@ -87,8 +87,9 @@ private:
     std::unique_ptr<Native> m_pNative;
 };
 
-/// A plain system alert with one button, for a program that has no window and no Platform, and cannot go on. Waits
-/// until the person closes it. False, at once, without a display. An empty caption gives the system's own.
+/// A plain system alert with one button, for a program that has no window and no Platform, and cannot go on. Returns
+/// at once: a process of its own shows the alert until the person closes it, with no hold on the caller's files or
+/// streams. Call it before any thread starts. False without a display. An empty caption gives the system's own.
 bool ShowPlainAlert(const std::string& a_strTitle, const std::string& a_strText, const std::string& a_strButton);
 
 }  // namespace seoga
