@@ -1,8 +1,10 @@
 #include "data/AppData.h"
 #include "data/DataManager.h"
+#include "data/content/ResManager.h"
 #include "engine/ui/Text.h"
 #include "journeys/AppTest.h"
 #include "journeys/SceneStart.h"
+#include "screens/Navigator.h"
 #include "screens/album/UIPopupEnding.h"
 #include "screens/lobby/UILobby.h"
 #include "story/game/UIGame.h"
@@ -87,6 +89,28 @@ TEST_F(IllustrationEnds, TheCloseButtonClosesAlsoOnceTheButtonsHaveComeBack) {
     m_driver.Tap(kCloseButton);
     m_driver.Frames(2);
     EXPECT_FALSE(UIPopupEnding::current);
+}
+
+// With a second illustration popup over the first, each close button closes its own popup.
+TEST_F(IllustrationEnds, EachIllustrationPopupClosesByItsOwnButton) {
+    StartAsGuest();
+    const auto illust = ResManager::shared().IllustItems().front();
+    Navigator::shared().PushEndingPopup(illust);
+    m_driver.Frames();
+    const Ref<UIPopupEnding> first = UIPopupEnding::current.Get();
+    Navigator::shared().PushEndingPopup(illust);
+    m_driver.Wait(0.5f);
+    ASSERT_EQ(HSuperView::shared().GetPopupCount(), 2);
+
+    m_driver.Tap(kCloseButton);
+    m_driver.Frames(2);
+    ASSERT_EQ(HSuperView::shared().GetPopupCount(), 1);
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(m_driver.IsOnTop("UIPopupEnding"));
+    m_driver.Tap(kCloseButton);
+    m_driver.Frames(2);
+    EXPECT_FALSE(first) << "the first popup's close button closes it";
+    EXPECT_EQ(HSuperView::shared().GetPopupCount(), 0);
 }
 
 // The small ending illustration leaves the text box free while its line types on.

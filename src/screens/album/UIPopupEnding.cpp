@@ -75,7 +75,8 @@ void UIPopupEnding::OnFacebookBtn() {
 }
 
 void UIPopupEnding::OnBtnBack() {
-    if (current) current->Close();
+    // Its own: another illustration popup opened later is the one that current names.
+    Close();
 }
 
 }  // namespace seoga
