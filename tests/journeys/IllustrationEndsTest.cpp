@@ -91,6 +91,27 @@ TEST_F(IllustrationEnds, TheCloseButtonClosesAlsoOnceTheButtonsHaveComeBack) {
     EXPECT_FALSE(UIPopupEnding::current);
 }
 
+// The reader's taps go on at the story's pace after the last line, onto the picture, each bringing the buttons back.
+// The close button that shows afterwards closes the popup, also by a press held as a person holds it, which ends
+// after the moment that the hiding begun at the opening would have come.
+TEST_F(IllustrationEnds, TheCloseButtonClosesAfterTheReadersTapsOnThePicture) {
+    StartAsGuest();
+    EnterTheLobby(4);
+    PlayUntilThePopup();
+    for (int i = 0; i < 3; ++i) {
+        m_driver.Wait(0.4f);
+        m_driver.Tap("OnIlustSwitch");
+    }
+    m_driver.Wait(1.85f);
+    ASSERT_TRUE(m_driver.CanTap("OnBtnBack")) << "the close button shows";
+    m_driver.Press(kCloseButton);
+    m_driver.Frames(9);
+    m_driver.Release();
+    m_driver.Frames(2);
+    EXPECT_FALSE(UIPopupEnding::current);
+    EXPECT_TRUE(m_driver.IsOnTop("UILobby"));
+}
+
 // With a second illustration popup over the first, each close button closes its own popup.
 TEST_F(IllustrationEnds, EachIllustrationPopupClosesByItsOwnButton) {
     StartAsGuest();
