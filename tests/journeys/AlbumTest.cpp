@@ -140,7 +140,9 @@ TEST_F(Album, TheHeroesEndingStepsThroughItsTwoPicturesAndItsButtonsHideByThemse
     m_driver.Tap("OnIlustSwitch");
     EXPECT_TRUE(Shows("illust16"));
     m_driver.Wait(1.4f);
-    EXPECT_FALSE(m_driver.CanTap("OnBtnBack")) << "the tap did not postpone the first hiding";
+    EXPECT_TRUE(m_driver.CanTap("OnBtnBack")) << "the tap gave the buttons their time again";
+    m_driver.Wait(2);
+    EXPECT_FALSE(m_driver.CanTap("OnBtnBack")) << "hidden 3.3 s after the tap";
 
     m_driver.Tap("OnIlustSwitch");
     EXPECT_TRUE(Shows("illust15")) << "back to the first";

@@ -1,8 +1,10 @@
 #include "data/AppData.h"
 #include "data/DataManager.h"
+#include "data/content/ResManager.h"
 #include "engine/ui/Text.h"
 #include "journeys/AppTest.h"
 #include "journeys/SceneStart.h"
+#include "screens/Navigator.h"
 #include "screens/album/UIPopupEnding.h"
 #include "screens/lobby/UILobby.h"
 #include "story/game/UIGame.h"
@@ -87,6 +89,49 @@ TEST_F(IllustrationEnds, TheCloseButtonClosesAlsoOnceTheButtonsHaveComeBack) {
     m_driver.Tap(kCloseButton);
     m_driver.Frames(2);
     EXPECT_FALSE(UIPopupEnding::current);
+}
+
+// The reader's taps go on at the story's pace after the last line, onto the picture, each bringing the buttons back.
+// The close button that shows afterwards closes the popup, also by a press held as a person holds it, which ends
+// after the moment that the hiding begun at the opening would have come.
+TEST_F(IllustrationEnds, TheCloseButtonClosesAfterTheReadersTapsOnThePicture) {
+    StartAsGuest();
+    EnterTheLobby(4);
+    PlayUntilThePopup();
+    for (int i = 0; i < 3; ++i) {
+        m_driver.Wait(0.4f);
+        m_driver.Tap("OnIlustSwitch");
+    }
+    m_driver.Wait(1.85f);
+    ASSERT_TRUE(m_driver.CanTap("OnBtnBack")) << "the close button shows";
+    m_driver.Press(kCloseButton);
+    m_driver.Frames(9);
+    m_driver.Release();
+    m_driver.Frames(2);
+    EXPECT_FALSE(UIPopupEnding::current);
+    EXPECT_TRUE(m_driver.IsOnTop("UILobby"));
+}
+
+// With a second illustration popup over the first, each close button closes its own popup.
+TEST_F(IllustrationEnds, EachIllustrationPopupClosesByItsOwnButton) {
+    StartAsGuest();
+    const auto illust = ResManager::shared().IllustItems().front();
+    Navigator::shared().PushEndingPopup(illust);
+    m_driver.Frames();
+    const Ref<UIPopupEnding> first = UIPopupEnding::current.Get();
+    Navigator::shared().PushEndingPopup(illust);
+    m_driver.Wait(0.5f);
+    ASSERT_EQ(HSuperView::shared().GetPopupCount(), 2);
+
+    m_driver.Tap(kCloseButton);
+    m_driver.Frames(2);
+    ASSERT_EQ(HSuperView::shared().GetPopupCount(), 1);
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(m_driver.IsOnTop("UIPopupEnding"));
+    m_driver.Tap(kCloseButton);
+    m_driver.Frames(2);
+    EXPECT_FALSE(first) << "the first popup's close button closes it";
+    EXPECT_EQ(HSuperView::shared().GetPopupCount(), 0);
 }
 
 // The small ending illustration leaves the text box free while its line types on.

@@ -33,7 +33,7 @@ DESCRIBE(UIPopupEnding, HPopup) {
 void UIPopupEnding::OnStart() {
     if (EndingResName) ShowPicture(EndingResName->strResName);
     if (UIAlbum::current && UIAlbum::current->IsVisible()) ShareBtn->Destroy();
-    StartRoutine(HideButtonsLater());
+    m_hideButtons = StartRoutine(HideButtonsLater());
 }
 
 void UIPopupEnding::ShowPicture(const std::string& a_strName) {
@@ -55,7 +55,10 @@ void UIPopupEnding::OnIlustSwitch() {
     Btns->ClearAnimation();
     Btns->AddAlphaAnimation(0, 0, 1, kFadeSeconds);
     Btns->GetNode().SetActive(true);
-    StartRoutine(HideButtonsLater());
+    // The buttons stay their full time from this tap. An earlier hiding left running would take away the buttons that
+    // the tap has just brought back, under a finger on its way to them.
+    StopRoutine(m_hideButtons);
+    m_hideButtons = StartRoutine(HideButtonsLater());
 }
 
 void UIPopupEnding::OnTwitterBtn() {
@@ -75,7 +78,8 @@ void UIPopupEnding::OnFacebookBtn() {
 }
 
 void UIPopupEnding::OnBtnBack() {
-    if (current) current->Close();
+    // Its own: another illustration popup opened later is the one that current names.
+    Close();
 }
 
 }  // namespace seoga

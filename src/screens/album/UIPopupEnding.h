@@ -9,7 +9,7 @@ class Image;
 struct IllustItem;
 
 /// One illustration, full size. A tap on it brings its buttons back and steps to its next picture; the buttons fade
-/// out by themselves. Over the story it offers its share rewards; over the album it does not.
+/// out by themselves 3 s after the last tap. Over the story it offers its share rewards; over the album it does not.
 class UIPopupEnding : public HPopup {
 public:
     static inline Current<UIPopupEnding> current;
@@ -33,6 +33,8 @@ private:
     Ref<Image> m_imgEnding;
     Ref<HUAlphaAnimation> Btns;
     Ref<Node> ShareBtn;
+    /// The one hiding under way.
+    RoutineId m_hideButtons;
     /// The picture shown, from 0.
     int nIllustCount = 0;
 };
