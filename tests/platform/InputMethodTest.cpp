@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+// After the test framework's headers: the window system's define macros, None among them, that would break them.
 #include <X11/X.h>
 #include <X11/keysym.h>
 
@@ -145,22 +146,14 @@ TEST(InputMethod, AKeyOfTheWindowSystemTypesItsCharacterWithTheModifiersHeld) {
         unsigned modifiers;
         std::string expected;
     } cases[] = {
-        {XK_9, 0, "9"},
-        {XK_parenleft, ShiftMask, "("},
-        {XK_space, 0, " "},
-        {XK_asciitilde, ShiftMask, "~"},
-        {XK_KP_1, Mod2Mask, "1"},
-        {XK_KP_Decimal, Mod2Mask, "."},
-        {XK_KP_Space, 0, " "},
-        {XK_eacute, 0, "é"},
-        {0x100ac00, 0, "가"},
-        {XK_space, ShiftMask, ""},
-        {XK_a, ControlMask, ""},
-        {XK_a, Mod1Mask, ""},
-        {XK_a, Mod4Mask, ""},
-        {XK_Return, 0, ""},
-        {XK_BackSpace, 0, ""},
-        {XK_Hangul, 0, ""},
+        {XK_9, 0, "9"},           {XK_parenleft, ShiftMask, "("},
+        {XK_space, 0, " "},       {XK_asciitilde, ShiftMask, "~"},
+        {XK_KP_1, Mod2Mask, "1"}, {XK_KP_Decimal, Mod2Mask, "."},
+        {XK_KP_Space, 0, " "},    {XK_eacute, 0, "é"},
+        {0x100ac00, 0, "가"},     {XK_space, ShiftMask, ""},
+        {XK_a, ControlMask, ""},  {XK_a, Mod1Mask, ""},
+        {XK_a, Mod4Mask, ""},     {XK_Return, 0, ""},
+        {XK_BackSpace, 0, ""},    {XK_Hangul, 0, ""},
         {XK_Shift_L, 0, ""},
     };
     for (const auto& c : cases)
