@@ -136,6 +136,12 @@ TEST(InputMethod, ATextKeyThatTheInputMethodTookWithoutUsingItTypesOnceAfterWhat
          {{kTakenLetter, Composing("ㄲ")}, {kTakenLetter, Composing(""), Committed("ㄲ"), Composing("")}},
          "[ㄲ] "},
         {"a digit that no answer of the input method followed in its pass", {{Typed("1")}}, "[1] "},
+        {"a punctuation mark for which the input method commits a character of its own",
+         {{Typed(","), Committed("，"), Composing("")}},
+         "[，] "},
+        {"a digit that chooses the word committed in place of what was composed",
+         {{kTakenLetter, Composing("ni")}, {Typed("2"), Composing(""), Committed("你"), Composing("")}},
+         "[你] "},
     };
     for (const auto& c : cases) EXPECT_EQ(Follow(c.passes), c.expected) << c.name;
 }

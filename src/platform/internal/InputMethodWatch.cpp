@@ -22,16 +22,18 @@ bool IsAnswer(const InputMethodWatch::Seen& a_seen) {
 
 std::vector<InputEvent> InputMethodWatch::Sift(const std::vector<Seen>& a_ltPass) {
     // Which key the input method used cannot be told within a pass in which something was composed, so then every
-    // editing key it took stays its own; a text key it took stays its own once something began to be composed.
+    // editing key it took stays its own. A text key it took stays its own once something began to be composed, or
+    // when it committed more than the syllable composed before, such as a character of its own for the key.
+    const std::string composedBefore = m_strComposing;
     const bool began = std::ranges::any_of(a_ltPass, BeginsComposing);
-    const bool composed = !m_strComposing.empty() || began;
+    const bool composed = !composedBefore.empty() || began;
     // The typed keys wait for the input method's last answer in the pass, which may commit the syllable before them.
     const auto lastAnswer = std::ranges::find_if(a_ltPass.rbegin(), a_ltPass.rend(), IsAnswer).base();
-    std::string typed;
+    std::string typed, committed;
+    std::optional<std::size_t> typedAt;
     std::vector<InputEvent> events;
     for (auto seen = a_ltPass.begin(); seen != a_ltPass.end(); ++seen) {
-        if (seen >= lastAnswer && !typed.empty())
-            events.push_back(InputEvent{.type = Type::Text, .strText = std::exchange(typed, {})});
+        if (seen >= lastAnswer && !typed.empty() && !typedAt) typedAt = events.size();
         if (const auto* press = std::get_if<Press>(&*seen)) {
             if (press->key && press->bTaken && !composed)
                 events.push_back(InputEvent{.type = Type::Key, .key = *press->key});
@@ -47,9 +49,12 @@ std::vector<InputEvent> InputMethodWatch::Sift(const std::vector<Seen>& a_ltPass
             m_strLateCopy.clear();
             continue;
         }
+        if (event.type == Type::Text) committed += event.strText;
         events.push_back(event);
     }
-    if (!typed.empty()) events.push_back(InputEvent{.type = Type::Text, .strText = typed});
+    if (!typed.empty() && (committed.empty() || committed == composedBefore))
+        events.insert(events.begin() + std::ptrdiff_t(typedAt.value_or(events.size())),
+                      InputEvent{.type = Type::Text, .strText = typed});
     return events;
 }
 
