@@ -23,7 +23,7 @@ bool IsAnswer(const InputMethodWatch::Seen& a_seen) {
 std::vector<InputEvent> InputMethodWatch::Sift(const std::vector<Seen>& a_ltPass) {
     // Which key the input method used cannot be told within a pass in which something was composed, so then every
     // editing key it took stays its own. A text key it took stays its own once something began to be composed, or
-    // when it committed more than the syllable composed before, such as a character of its own for the key.
+    // when it committed anything but the syllable composed before the pass, such as a character of its own for the key.
     const std::string composedBefore = m_strComposing;
     const bool began = std::ranges::any_of(a_ltPass, BeginsComposing);
     const bool composed = !composedBefore.empty() || began;
