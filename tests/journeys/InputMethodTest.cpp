@@ -400,6 +400,18 @@ TEST_F(InputMethodOnADisplay, HangulIsComposedDeletedAndCommittedOnceInTheNameFi
     ExpectStoredName("한나");
     Shot("ime-options-result");
 
+    // Digits that the input method hands back, right after the syllable that they commit; then Shift+Space only
+    // switches to Latin letters, and back.
+    Focus(kOptionsFieldTap, kOptionsField);
+    Keys("BackSpace BackSpace g k s s k 9 9");
+    Shot("ime-options-digits");
+    Tap(kBesideOptionsField);
+    ExpectStoredName("한나99");
+    Focus(kOptionsFieldTap, kOptionsField);
+    Keys("shift+space a 1 shift+space");
+    Tap(kBesideOptionsField);
+    ExpectStoredName("한나99a1");
+
     // The story's name popup, confirmed while 글 is composed. Backspace first clears what the field holds.
     Tap(kOptionsClose);
     Reach(kNamePopup, kContinue);

@@ -1,6 +1,7 @@
 #include "platform/internal/InputMethodWatch.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace seoga {
 namespace {
@@ -12,20 +13,34 @@ bool BeginsComposing(const InputMethodWatch::Seen& a_seen) {
     return event && event->type == Type::Composition && !event->strText.empty();
 }
 
+bool IsAnswer(const InputMethodWatch::Seen& a_seen) {
+    const auto* event = std::get_if<InputEvent>(&a_seen);
+    return event && (event->type == Type::Composition || event->type == Type::Text);
+}
+
 }  // namespace
 
 std::vector<InputEvent> InputMethodWatch::Sift(const std::vector<Seen>& a_ltPass) {
     // Which key the input method used cannot be told within a pass in which something was composed, so then every
-    // key it took stays its own.
-    const bool composed = !m_strComposing.empty() || std::ranges::any_of(a_ltPass, BeginsComposing);
+    // editing key it took stays its own. A text key it took stays its own once something began to be composed, or
+    // when it committed anything but the syllable composed before the pass, such as a character of its own for the key.
+    const std::string composedBefore = m_strComposing;
+    const bool began = std::ranges::any_of(a_ltPass, BeginsComposing);
+    const bool composed = !composedBefore.empty() || began;
+    // The typed keys wait for the input method's last answer in the pass, which may commit the syllable before them.
+    const auto lastAnswer = std::ranges::find_if(a_ltPass.rbegin(), a_ltPass.rend(), IsAnswer).base();
+    std::string typed, committed;
+    std::optional<std::size_t> typedAt;
     std::vector<InputEvent> events;
-    for (const Seen& seen : a_ltPass) {
-        if (const auto* press = std::get_if<Press>(&seen)) {
+    for (auto seen = a_ltPass.begin(); seen != a_ltPass.end(); ++seen) {
+        if (seen >= lastAnswer && !typed.empty() && !typedAt) typedAt = events.size();
+        if (const auto* press = std::get_if<Press>(&*seen)) {
             if (press->key && press->bTaken && !composed)
                 events.push_back(InputEvent{.type = Type::Key, .key = *press->key});
+            if (press->bTaken && !began) typed += press->strText;
             continue;
         }
-        const InputEvent& event = std::get<InputEvent>(seen);
+        const InputEvent& event = std::get<InputEvent>(*seen);
         if (event.type == Type::Composition) {
             m_strComposing = event.strText;
             if (!event.strText.empty()) m_strLateCopy.clear();
@@ -34,8 +49,12 @@ std::vector<InputEvent> InputMethodWatch::Sift(const std::vector<Seen>& a_ltPass
             m_strLateCopy.clear();
             continue;
         }
+        if (event.type == Type::Text) committed += event.strText;
         events.push_back(event);
     }
+    if (!typed.empty() && (committed.empty() || committed == composedBefore))
+        events.insert(events.begin() + std::ptrdiff_t(typedAt.value_or(events.size())),
+                      InputEvent{.type = Type::Text, .strText = typed});
     return events;
 }
 

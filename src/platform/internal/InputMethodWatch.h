@@ -13,8 +13,13 @@ namespace seoga {
 /// the input method leaves undone:
 /// - A key that the input method takes without using it is handed back to the application with a signal that SDL
 ///   ignores. Hangul input does this in its Hangul mode with the keys that are not letters, Backspace with nothing
-///   composed among them, so they would do nothing. Such an editing key is given to us here when nothing shows that
-///   the input method used it: nothing was composed before the pass, and nothing began to be composed during it.
+///   composed among them, and digits, space and punctuation, so they would do nothing. Such an editing key is given
+///   to us here when nothing shows that the input method used it: nothing was composed before the pass, and nothing
+///   began to be composed during it. Such a text key is typed here when nothing began to be composed during its pass
+///   and nothing was committed then but the syllable composed before: a key that Hangul input uses always leaves a
+///   syllable being composed, the keys that it takes for itself, its mode switches and chords, type no text, and an
+///   input method that types a key in a way of its own commits what it typed. The key types after what the input
+///   method committed in that pass, as the input method committed the syllable before it handed the key back.
 /// - The input method commits what it was composing when text input stops, and SDL hands that commit over when text
 ///   input starts again, to whichever field has it then. The field took the syllable itself when its edit ended, so
 ///   that late copy is dropped.
@@ -26,6 +31,8 @@ public:
         std::optional<InputEvent::Key> key;
         /// Whether SDL made no key event of it, because the input method took it.
         bool bTaken = true;
+        /// What the key types with the modifiers held; empty for the keys that type nothing.
+        std::string strText;
     };
     using Seen = std::variant<Press, InputEvent>;
 

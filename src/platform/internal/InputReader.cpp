@@ -1,6 +1,7 @@
 #include "platform/internal/InputReader.h"
 
 #include <SDL_syswm.h>
+#include <X11/Xutil.h>
 #include <X11/keysym.h>
 
 #include "platform/internal/Handle.h"
@@ -44,6 +45,40 @@ std::optional<Key> ToKeyOfWindowSystem(KeySym a_symbol) {
         case XK_KP_End: return Key::End;
         default: return std::nullopt;
     }
+}
+
+/// The character of a symbol that stands for one: Latin-1's printable ones stand for themselves, the keypad's for
+/// theirs, and the rest of Unicode is carried in symbols above 0x1000000.
+char32_t CharacterOf(KeySym a_symbol) {
+    if ((a_symbol >= 0x20 && a_symbol <= 0x7e) || (a_symbol >= 0xa0 && a_symbol <= 0xff)) return char32_t(a_symbol);
+    if (a_symbol == XK_KP_Space) return ' ';
+    if ((a_symbol >= XK_KP_Multiply && a_symbol <= XK_KP_9) || a_symbol == XK_KP_Equal)
+        return char32_t(a_symbol - XK_KP_Multiply + '*');
+    if (a_symbol >= 0x1000100 && a_symbol <= 0x110ffff) {
+        const char32_t character = char32_t(a_symbol - 0x1000000);
+        if (character < 0xd800 || character > 0xdfff) return character;
+    }
+    return 0;
+}
+
+std::string Utf8(char32_t a_character) {
+    std::string text;
+    if (a_character < 0x80) {
+        text += char(a_character);
+    } else if (a_character < 0x800) {
+        text += char(0xc0 | a_character >> 6);
+        text += char(0x80 | (a_character & 0x3f));
+    } else if (a_character < 0x10000) {
+        text += char(0xe0 | a_character >> 12);
+        text += char(0x80 | (a_character >> 6 & 0x3f));
+        text += char(0x80 | (a_character & 0x3f));
+    } else {
+        text += char(0xf0 | a_character >> 18);
+        text += char(0x80 | (a_character >> 12 & 0x3f));
+        text += char(0x80 | (a_character >> 6 & 0x3f));
+        text += char(0x80 | (a_character & 0x3f));
+    }
+    return text;
 }
 
 std::optional<InputEvent> ReadKey(const SDL_KeyboardEvent& a_event) {
@@ -100,9 +135,20 @@ std::optional<InputMethodWatch::Press> InputReader::ReadPress(const SDL_Event& a
         return std::nullopt;
     XEvent native = a_event.syswm.msg->msg.x11.event;
     if (native.type != KeyPress) return std::nullopt;
-    // With Control or Alt held it is a shortcut, not an edit, whatever the input method did with it.
-    if (native.xkey.state & (ControlMask | Mod1Mask)) return InputMethodWatch::Press{};
-    return InputMethodWatch::Press{ToKeyOfWindowSystem(XLookupKeysym(&native.xkey, 0))};
+    // With Control, Alt or Super held it is a shortcut, not an edit, whatever the input method did with it.
+    if (native.xkey.state & (ControlMask | Mod1Mask | Mod4Mask)) return InputMethodWatch::Press{};
+    KeySym symbol = NoSymbol;
+    char latin1[8];
+    XLookupString(&native.xkey, latin1, sizeof latin1, &symbol, nullptr);
+    return InputMethodWatch::Press{.key = ToKeyOfWindowSystem(XLookupKeysym(&native.xkey, 0)),
+                                   .strText = TypedText(symbol, native.xkey.state)};
+}
+
+std::string InputReader::TypedText(unsigned long a_nSymbol, unsigned a_nModifiers) {
+    if (a_nModifiers & (ControlMask | Mod1Mask | Mod4Mask)) return {};
+    if (a_nSymbol == XK_space && (a_nModifiers & ShiftMask)) return {};
+    const char32_t character = CharacterOf(a_nSymbol);
+    return character ? Utf8(character) : std::string();
 }
 
 std::optional<InputEvent> InputReader::ReadFinger(const SDL_TouchFingerEvent& a_event, const WindowLayout& a_layout) {

@@ -27,6 +27,10 @@ public:
     /// A key press as the window system reported it, before SDL or the input method made anything of it. None for
     /// any other event; SDL reports them once SDL_SYSWMEVENT is switched on.
     static std::optional<InputMethodWatch::Press> ReadPress(const SDL_Event& a_event);
+    /// What a key of the window system types in UTF-8, given its symbol with the modifiers applied and the modifiers
+    /// held. Empty for a key that types nothing, for a chord with Control, Alt or Super, and for Shift+Space, which
+    /// switches the Hangul input method's mode.
+    static std::string TypedText(unsigned long a_nSymbol, unsigned a_nModifiers);
 
 private:
     std::optional<InputEvent> ReadFinger(const SDL_TouchFingerEvent& a_event, const WindowLayout& a_layout);
