@@ -190,6 +190,31 @@ TEST_F(ServerTest, AnOfferwallClaimReportsItsAmountOnlyOnSuccess) {
     EXPECT_THAT(heard, ElementsAre(Pair(120, "NAS"), Pair(-1, "")));
 }
 
+TEST_F(ServerTest, AGiftListThatGotNoAnswerLeavesTheGiftBoxAndTheCountAsTheyWere) {
+    const std::string gift = "<gift><UserGiftNo>4</UserGiftNo></gift>";
+    const struct {
+        const char* what;
+        HttpListener::Reply reply;
+        std::optional<std::size_t> shown;
+    } cases[] = {
+        {"a list", {.strBody = "<rc>1</rc>" + gift}, 1},
+        {"an empty list", {.strBody = "<rc>1</rc>"}, 0},
+        {"another result", {.strBody = "<rc>104</rc>"}, 0},
+        {"status 500", {.nStatus = 500, .strBody = "Internal Server Error"}, std::nullopt},
+        {"cut off", {.strBody = "<rc>1</rc>" + gift, .nCutAfter = 12}, std::nullopt},
+        {"hung up", {.bHangUp = true}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const Ref<NotingGiftPopup> popup = NotingGiftPopup::Open();
+        m_listener.Enqueue(c.reply);
+        ResultOf([](Callback a_cb) { Server().GetGiftList(a_cb); });
+        const std::optional<std::size_t> shown = popup->ltGifts ? std::optional(popup->ltGifts->size()) : std::nullopt;
+        EXPECT_EQ(shown, c.shown) << c.what;
+        popup->GetNode().Destroy();
+        Settle();
+    }
+}
+
 TEST_F(ServerTest, AReceiptShowsToastsAndRefreshesTheGiftList) {
     const Ref<NotingGiftPopup> popup = NotingGiftPopup::Open();
     WillAnswer(

@@ -163,5 +163,15 @@ TEST_F(ShippedStrings, NoKeyIsGivenTwice) {
     for (const std::string& line : m_log.Lines()) EXPECT_EQ(line.find("exist key"), std::string::npos) << line;
 }
 
+// Said before the data folder, and with it the chosen language, may be opened: the words of the loaded table.
+TEST_F(ShippedStrings, TheTableReadWithoutTheDataFolderSaysWhatTheLoadedOneSays) {
+    Language::Init(true);
+    for (const std::string key : {"APP_NAME", "DATA_FOLDER_IN_USE", "POPUP_OK"}) {
+        EXPECT_NE(Language::GetShippedString(key), "") << key;
+        EXPECT_EQ(Language::GetShippedString(key), Language::GetString(key)) << key;
+    }
+    EXPECT_EQ(Language::GetShippedString("NO_SUCH_KEY"), "");
+}
+
 }  // namespace
 }  // namespace seoga

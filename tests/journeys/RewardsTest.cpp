@@ -249,11 +249,14 @@ TEST_F(Rewards, TheGiftBoxSaysWhenItsListOrAReceiptGetsNoAnswer) {
     };
 
     failing("getUserGiftList", {.nStatus = 500, .strBody = "Internal Server Error"});
+    const int gifts = GetAppData().user.nUserGiftCount;
+    ASSERT_GT(gifts, 0) << "the coupon's gift";
     TapWhenReady("OnGiftBtn");
     m_driver.Until(Language::GetString("GIFT_LIST_NO_ANSWER"));
     m_driver.Wait(0.5f);
     Shot("gift-list-no-answer");
     AnswerAlertKey("GIFT_LIST_NO_ANSWER");
+    EXPECT_EQ(GetAppData().user.nUserGiftCount, gifts) << "a list that got no answer leaves the count";
     TapWhenReady("BackBtn");
 
     failing("recvGift", {.bHangUp = true});

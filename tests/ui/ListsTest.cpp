@@ -130,12 +130,6 @@ TEST_F(Lists, TheVerticalLayoutStacksItsActiveChildren) {
     EXPECT_EQ(root->Find("B")->LocalPosition().y, -115);
 }
 
-}  // namespace
-}  // namespace seoga
-
-namespace seoga {
-namespace {
-
 TEST_F(Lists, ThePageIndicatorShowsDotsAsFarAsTheyFitAndACountPastThat) {
     const struct {
         int nPages;

@@ -1,4 +1,5 @@
 #include "data/AppData.h"
+#include "data/ResultCode.h"
 #include "data/TagText.h"
 #include "data/server/ServerCall.h"
 #include "engine/scene/Scene.h"
@@ -21,7 +22,10 @@ GiftItem ReadGift(std::string_view a_strGift) {
             .RewardExtra = TagText::Text(a_strGift, "RewardExtra")};
 }
 
-void GetGiftListResponse(int /*a_nResult*/, std::string_view a_strAnswer) {
+void GetGiftListResponse(int a_nResult, std::string_view a_strAnswer) {
+    // No answer came (refused, cut off, unreadable): it says nothing of the gifts, so the box keeps the rows it shows
+    // and the user keeps the stored count, as offline. An answer of any result gives its list, an empty one included.
+    if (a_nResult == ResultCode::kNoAnswer) return;
     std::vector<GiftItem> gifts;
     for (const HString& gift : HString::ParsingXmlAllNodes(a_strAnswer, "gift")) gifts.push_back(ReadGift(gift));
     Scene::SendMessage(kGiftPopup, "SetGiftList", gifts);

@@ -51,6 +51,11 @@ const LanguageInfo& CurrentLanguage() {
     return kLanguages[IsShipped(type) ? type : kKorean];
 }
 
+/// The language's string table among the resources, without its ending.
+std::string TablePath(std::string_view a_strPrefix) {
+    return fmt::format("String/{}_strings", a_strPrefix);
+}
+
 std::string Unescape(std::string_view a_strValue) {
     HString value(a_strValue);
     value.Replace("\\n", "\n");
@@ -95,8 +100,7 @@ std::string Language::GetString(std::string_view a_strKey) {
 }
 
 std::string Language::GetShippedString(std::string_view a_strKey) {
-    const LanguageInfo& language = kLanguages[kKorean];
-    const std::string path = fmt::format("String/{}_strings", language.strPrefix);
+    const std::string path = TablePath(kLanguages[kKorean].strPrefix);
     const auto file = Files::ReadText(Platform::InstallFolder() / "resources" / (path + ".xml"));
     try {
         const Entries entries = ParseEntries(file.value_or(""), path);
@@ -113,7 +117,7 @@ void Language::Init(bool a_bReload) {
 
     StringTable& table = PerRun<StringTable>();
     if (table.bLoaded && !a_bReload) return;
-    table.dicItems = LoadEntries(fmt::format("String/{}_strings", LANGUAGE_PREFIX()));
+    table.dicItems = LoadEntries(TablePath(LANGUAGE_PREFIX()));
     table.bLoaded = true;
 }
 
