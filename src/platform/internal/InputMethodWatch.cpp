@@ -24,6 +24,8 @@ std::vector<InputEvent> InputMethodWatch::Sift(const std::vector<Seen>& a_ltPass
     // Which key the input method used cannot be told within a pass in which something was composed, so then every
     // editing key it took stays its own. A text key it took stays its own once something began to be composed, or
     // when it committed anything but the syllable composed before the pass, such as a character of its own for the key.
+    // A key handed back while a syllable is composed always commits the syllable first, so a pass that leaves the
+    // syllable uncommitted used its keys, as on a list of candidates, where space and digits choose.
     const std::string composedBefore = m_strComposing;
     const bool began = std::ranges::any_of(a_ltPass, BeginsComposing);
     const bool composed = !composedBefore.empty() || began;
@@ -52,7 +54,7 @@ std::vector<InputEvent> InputMethodWatch::Sift(const std::vector<Seen>& a_ltPass
         if (event.type == Type::Text) committed += event.strText;
         events.push_back(event);
     }
-    if (!typed.empty() && (committed.empty() || committed == composedBefore))
+    if (!typed.empty() && committed == composedBefore)
         events.insert(events.begin() + std::ptrdiff_t(typedAt.value_or(events.size())),
                       InputEvent{.type = Type::Text, .strText = typed});
     return events;
