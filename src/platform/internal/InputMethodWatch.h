@@ -20,7 +20,8 @@ namespace seoga {
 ///   syllable being composed, the keys that it takes for itself, its mode switches and chords, type no text, and an
 ///   input method that types a key in a way of its own commits what it typed, and one that hands a key back commits
 ///   the syllable before it, so a key that leaves the syllable composed was its own. The key types after what the input
-///   method committed in that pass, as the input method committed the syllable before it handed the key back.
+///   method committed in that pass, as the input method committed the syllable before it handed the key back, and in
+///   its place among the editing keys of the pass.
 /// - The input method commits what it was composing when text input stops, and SDL hands that commit over when text
 ///   input starts again, to whichever field has it then. The field took the syllable itself when its edit ended, so
 ///   that late copy is dropped.
