@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <iterator>
 #include <stdexcept>
@@ -220,8 +221,16 @@ bool ShowPlainAlert(const std::string& a_strTitle, const std::string& a_strText,
     if (shower < 0) return false;
     if (shower > 0) return true;
     setsid();
-    if (const int nowhere = open("/dev/null", O_RDWR); nowhere >= 0)
-        for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) dup2(nowhere, stream);
+    // The caller's handlers only note a quit for a main loop that this process never reaches: a plain kill ends it.
+    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, SIG_DFL);
+    const int nowhere = open("/dev/null", O_RDWR);
+    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+        if (nowhere < 0 || dup2(nowhere, stream) < 0) close(stream);
+    // Nothing else that the caller had open either: a pipe that someone reads would not see its end while the alert
+    // shows, and a file would stay open.
+    if (close_range(STDERR_FILENO + 1, ~0U, 0) != 0)
+        for (long descriptor = STDERR_FILENO + 1, end = sysconf(_SC_OPEN_MAX); descriptor < end; ++descriptor)
+            close(int(descriptor));
     int pressed = 0;
     SDL_ShowMessageBox(&alert, &pressed);
     _exit(0);

@@ -1,5 +1,6 @@
 // Two runs on one data folder. The first holds it while it lives; a second start of the app, the driver or the local
 // service on it ends at once with one line and touches nothing there, and a killed holder leaves no hold behind.
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -17,6 +19,7 @@
 
 #include "faults/ChildEnvironment.h"
 #include "faults/Towards.h"
+#include "platform/FolderHold.h"
 #include "support/TempFolder.h"
 
 namespace seoga {
@@ -207,6 +210,103 @@ TEST_F(Folder, AKilledHolderLeavesNoHoldBehind) {
     ASSERT_TRUE(next.WaitFor(kPatience));
     EXPECT_TRUE(next.EndedWell()) << next.Output() << next.Errors();
     EXPECT_THAT(next.Errors(), testing::Not(testing::HasSubstr("in use")));
+}
+
+/// The processes whose command line names the text, with their state letter, "Z" for one that ended unreaped.
+std::map<pid_t, char> ProcessesNaming(const std::string& a_strText) {
+    std::map<pid_t, char> found;
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::string arguments = ReadFile(entry.path() / "cmdline");
+        std::ranges::replace(arguments, '\0', ' ');
+        if (arguments.find(a_strText) == std::string::npos) continue;
+        const std::string stat = ReadFile(entry.path() / "stat");
+        const std::size_t end = stat.rfind(')');
+        found[pid_t(std::stol(name))] = end != std::string::npos && end + 2 < stat.size() ? stat[end + 2] : '?';
+    }
+    return found;
+}
+
+bool AllEnded(const std::map<pid_t, char>& a_processes) {
+    return std::ranges::all_of(a_processes, [](const auto& a_process) { return a_process.second == 'Z'; });
+}
+
+/// With a display, a second start on a held folder shows its alert from a process of its own: the start ends at once,
+/// and its standard streams and any other pipe it was given reach their end, so that a caller reading them goes on.
+/// The alert lives on until the person closes it, and a plain kill ends it.
+TEST(FolderOnADisplay, ASecondStartShowsItsAlertApartAndEndsAtOnceWithItsPipes) {
+    if (!std::getenv("DISPLAY") || !std::getenv("SEOGA_DISPLAY_TESTS"))  // NOLINT(concurrency-mt-unsafe)
+        GTEST_SKIP() << "needs SEOGA_DISPLAY_TESTS and a display, such as one of xvfb-run";
+    const TempFolder folder;
+    const fs::path data = folder / "data";
+    const FolderHold hold(data);
+
+    // The streams in one pipe, and another pipe that the child is given as it might be by a careless caller.
+    int streams[2];
+    int other[2];
+    ASSERT_EQ(pipe2(streams, O_CLOEXEC), 0);
+    ASSERT_EQ(pipe2(other, O_CLOEXEC), 0);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&files, streams[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&files, streams[1], STDERR_FILENO);
+    posix_spawn_file_actions_adddup2(&files, other[1], 3);
+    ChildEnvironment environment;
+    environment.Set("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + (folder / "no-bus").string());
+    const std::string program = SEOGA_APP_PROGRAM, dataOption = "--data", dataFolder = data.string();
+    const std::string contentOption = "--content", content = SEOGA_CONTENT_FOLDER;
+    char* const argv[] = {const_cast<char*>(program.c_str()),    const_cast<char*>(dataOption.c_str()),
+                          const_cast<char*>(dataFolder.c_str()), const_cast<char*>(contentOption.c_str()),
+                          const_cast<char*>(content.c_str()),    nullptr};
+    const auto start = Clock::now();
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &files, nullptr, argv, environment.Variables());
+    posix_spawn_file_actions_destroy(&files);
+    close(streams[1]);
+    close(other[1]);
+    ASSERT_EQ(spawned, 0);
+
+    // Both pipes read to their end.
+    std::string output;
+    pollfd ends[] = {{.fd = streams[0], .events = POLLIN, .revents = 0},
+                     {.fd = other[0], .events = POLLIN, .revents = 0}};
+    int unread = 2;
+    for (const auto limit = start + kRefusalLimit; unread > 0 && Clock::now() < limit;) {
+        if (poll(ends, 2, 20) <= 0) continue;
+        for (pollfd& end : ends) {
+            if (end.fd < 0 || !(end.revents & (POLLIN | POLLHUP))) continue;
+            char bytes[512];
+            const ssize_t got = read(end.fd, bytes, sizeof bytes);
+            if (got > 0) output.append(bytes, std::size_t(got));
+            if (got > 0) continue;
+            close(end.fd);
+            end.fd = -1;
+            --unread;
+        }
+    }
+    for (const pollfd& end : ends)
+        if (end.fd >= 0) close(end.fd);
+    EXPECT_EQ(unread, 0) << "a pipe stayed open while the alert shows";
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_LT(Clock::now() - start, kRefusalLimit);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0);
+    EXPECT_THAT(LinesOf(output), testing::ElementsAre(testing::HasSubstr("is in use")));
+
+    // The alert goes on in a process of its own, and ends at a plain kill, sent to its whole group, since the group
+    // may be growing by a helper of its own as the alert opens.
+    const auto alert = ProcessesNaming(dataFolder);
+    EXPECT_FALSE(alert.empty() || AllEnded(alert)) << "no alert shows";
+    for (const auto& [process, state] : alert)
+        if (const pid_t group = getpgid(process); group > 1 && group != getpgrp()) kill(-group, SIGTERM);
+    auto left = ProcessesNaming(dataFolder);
+    for (const auto limit = Clock::now() + 2s; !AllEnded(left) && Clock::now() < limit;
+         left = ProcessesNaming(dataFolder))
+        std::this_thread::sleep_for(20ms);
+    EXPECT_TRUE(AllEnded(left)) << "the alert outlived a kill";
+    for (const auto& [process, state] : left) kill(process, SIGKILL);
 }
 
 }  // namespace

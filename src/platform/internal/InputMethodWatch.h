@@ -16,10 +16,12 @@ namespace seoga {
 ///   composed among them, and digits, space and punctuation, so they would do nothing. Such an editing key is given
 ///   to us here when nothing shows that the input method used it: nothing was composed before the pass, and nothing
 ///   began to be composed during it. Such a text key is typed here when nothing began to be composed during its pass
-///   and nothing was committed then but the syllable composed before: a key that Hangul input uses always leaves a
+///   and what was committed then is exactly the syllable composed before: a key that Hangul input uses always leaves a
 ///   syllable being composed, the keys that it takes for itself, its mode switches and chords, type no text, and an
-///   input method that types a key in a way of its own commits what it typed. The key types after what the input
-///   method committed in that pass, as the input method committed the syllable before it handed the key back.
+///   input method that types a key in a way of its own commits what it typed, and one that hands a key back commits
+///   the syllable before it, so a key that leaves the syllable composed was its own. The key types after what the input
+///   method committed in that pass, as the input method committed the syllable before it handed the key back, and in
+///   its place among the editing keys of the pass.
 /// - The input method commits what it was composing when text input stops, and SDL hands that commit over when text
 ///   input starts again, to whichever field has it then. The field took the syllable itself when its edit ended, so
 ///   that late copy is dropped.
