@@ -49,9 +49,14 @@ bool Engine::MayChangeScene() {
 }
 
 void Engine::Run() {
+    RunUntil({});
+}
+
+void Engine::RunUntil(const std::function<bool()>& a_done) {
     while (!m_bQuitting) {
         const double nextFrameAt = Clock::Seconds() + m_dFrameSeconds;
         RunFrame();
+        if (a_done && a_done()) return;
         if (!Input::HasQueuedEvents()) m_window.WaitForInput(std::max(0.0, nextFrameAt - Clock::Seconds()));
     }
 }
@@ -113,7 +118,9 @@ void Engine::Draw() {
     m_ltComposed.clear();
     m_bMustRedraw = false;
     ++m_lChangedFrameCount;
-    if (m_bDrawing) m_window.Present(m_ltShown);
+    if (!m_bDrawing) return;
+    m_window.Present(m_ltShown);
+    onPresented.Invoke();
 }
 
 }  // namespace seoga
