@@ -27,6 +27,9 @@ Engine::Engine() : m_window("서가", kDesignWidth, kDesignHeight) {
     g_pEngine = this;
     g_bMayChangeScene = true;
     Camera::SetScreenSize(m_window.ViewportSize());
+    // What the start does before the first frame counts towards the first fixed steps, and with them the scheduler's
+    // first passes, which the launch waits for.
+    Time::Start();
 }
 
 Engine::~Engine() {
