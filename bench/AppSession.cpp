@@ -133,6 +133,9 @@ AppSession::Timed AppSession::TimedTap(std::string_view a_strControl, Marker a_m
     const auto before = a_marker();
     m_driver.Press(*spot);
     const std::uint64_t drawn = Engine::shared().ChangedFrameCount();
+    // On the virtual clock the reading before the tap takes no real time, so the workers may still be at what earlier
+    // lines asked of them; a person's reading gives them that time, and the tap waits only for what it asks itself.
+    Activity::WaitUntilIdle(std::chrono::seconds(10));
     const SteadyClock::time_point start = SteadyClock::now();
     m_driver.Release();
     for (int i = 0; i < kMostFramesPerTap && a_marker() == before; ++i) m_driver.Frames();
