@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include "Finger.h"
 #include "data/DataManager.h"
 #include "drive/Survey.h"
 #include "engine/Engine.h"
@@ -34,6 +35,10 @@ constexpr float kReadingSeconds = 0.3f;
 constexpr float kIllustrationSeconds = 1.6f;
 constexpr float kSettleSeconds = 0.5f;
 constexpr int kMostFramesPerTap = 60;
+/// A tap in real time gives up when nothing shows within this many seconds.
+constexpr double kMostTapSeconds = 1;
+/// A finger in real time comes so long after the clock starts to run, and a random part of a frame later.
+constexpr double kLeastFingerDelay = 0.02;
 constexpr int kMostSteps = 2000;
 /// The calendar of the first start, ten in the morning.
 constexpr std::int64_t kFirstStart = 1741168800;
@@ -128,12 +133,48 @@ AppSession::Timed AppSession::TimedTap(std::string_view a_strControl, Marker a_m
     const auto before = a_marker();
     m_driver.Press(*spot);
     const std::uint64_t drawn = Engine::shared().ChangedFrameCount();
+    // On the virtual clock the reading before the tap takes no real time, so the workers may still be at what earlier
+    // lines asked of them; a person's reading gives them that time, and the tap waits only for what it asks itself.
+    Activity::WaitUntilIdle(std::chrono::seconds(10));
     const SteadyClock::time_point start = SteadyClock::now();
     m_driver.Release();
     for (int i = 0; i < kMostFramesPerTap && a_marker() == before; ++i) m_driver.Frames();
     const double seconds = Since(start);
     if (Engine::shared().ChangedFrameCount() == drawn) ++m_nUndrawnTaps;
     return {seconds, a_marker() != before};
+}
+
+template <typename Marker, typename Textless>
+AppSession::Timed AppSession::RealTimedTap(std::string_view a_strControl, Marker a_marker, Textless a_textless) {
+    const std::optional<Vec2> spot = SpotOf(a_strControl);
+    if (!spot) return {};
+    Engine& engine = Engine::shared();
+    const auto before = a_marker();
+    const std::vector<std::string> textsBefore = Survey::Texts();
+    const double fingerDelay =
+        kLeastFingerDelay + std::uniform_real_distribution<double>(0, Driver::kFrameSeconds)(m_random);
+
+    const bool wasDrawing = engine.IsDrawing();
+    engine.SetDrawing(true);
+    Clock::RunInRealTime(true);
+    std::optional<double> shownAt;
+    std::optional<Finger> finger;
+    engine.onPresented.AddListener([&] {
+        const double now = Clock::Seconds();
+        if (shownAt || !finger->ReleasedAt() || a_marker() == before) return;
+        if (a_textless() || Survey::Texts() != textsBefore) shownAt = now;
+    });
+    const double start = Clock::Seconds();
+    finger.emplace(int(spot->x), int(spot->y), fingerDelay, [] { return Clock::Seconds(); });
+    engine.RunUntil([&] { return shownAt || Clock::Seconds() - start > kMostTapSeconds; });
+    const std::optional<double> releasedAt = finger->ReleasedAt();
+    finger.reset();
+    engine.onPresented.RemoveAllListeners();
+    Clock::RunInRealTime(false);
+    engine.SetDrawing(wasDrawing);
+    const bool advanced = a_marker() != before;
+    if (!shownAt || !releasedAt) return {0, false};
+    return {*shownAt - *releasedAt, advanced};
 }
 
 void AppSession::OpenStory() {
@@ -156,7 +197,7 @@ void AppSession::OpenStory() {
     m_driver.Until([] { return UIGame::current && UIGame::current->CurrentLine(); }, "the first line");
 }
 
-double AppSession::StoryTap() {
+double AppSession::StoryTap(Timing a_timing) {
     for (int step = 0; step < kMostSteps; ++step) {
         if (!UIGame::current) {
             m_driver.Frames(3);
@@ -178,8 +219,10 @@ double AppSession::StoryTap() {
             continue;
         }
         if (m_driver.CanTap("OnNextBtn")) {
+            const auto line = [] { return UIGame::current ? UIGame::current->CurrentLine() : nullptr; };
+            const auto textless = [&line] { return line() && line()->strDialog.empty(); };
             const Timed tap =
-                TimedTap("OnNextBtn", [] { return UIGame::current ? UIGame::current->CurrentLine() : nullptr; });
+                a_timing == Timing::Work ? TimedTap("OnNextBtn", line) : RealTimedTap("OnNextBtn", line, textless);
             m_driver.Wait(kReadingSeconds);
             if (!tap.bAdvanced || !UIGame::current || UIGame::current->IsSceneEnded()) continue;
             ++m_nStoryLines;
@@ -201,7 +244,7 @@ void AppSession::OpenReader() {
     m_driver.Wait(0.1f);
 }
 
-double AppSession::ReaderTap() {
+double AppSession::ReaderTap(Timing a_timing) {
     for (int step = 0; step < kMostSteps; ++step) {
         if (!TqUIGame::current) {
             m_driver.Frames(3);
@@ -224,7 +267,9 @@ double AppSession::ReaderTap() {
             continue;
         }
         if (m_driver.CanTap("OnBtnMessageBarNext")) {
-            const Timed tap = TimedTap("OnBtnMessageBarNext", ReaderStep);
+            const Timed tap = a_timing == Timing::Work
+                                  ? TimedTap("OnBtnMessageBarNext", ReaderStep)
+                                  : RealTimedTap("OnBtnMessageBarNext", ReaderStep, [] { return false; });
             m_driver.Wait(kReadingSeconds);
             if (tap.bAdvanced && TqUIGame::current) return tap.dSeconds;
             continue;

@@ -1,11 +1,16 @@
 #include "BareDraw.h"
 
+#include <chrono>
+#include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+
+#include "Finger.h"
 
 namespace seoga::bench {
 namespace {
@@ -18,6 +23,13 @@ constexpr SDL_Rect kRight{190, 160, 300, 533};
 constexpr SDL_Rect kBox{10, kHeight - 210, kWidth - 20, 190};
 constexpr const char* kFont = "/usr/share/fonts/truetype/nanum/NanumSquareRoundR.ttf";
 constexpr const char* kLine = "나침반 바늘이 떨리다가, 내 쪽을 향해 멈췄다. 우리 둘 다 그걸 보았다.";
+constexpr const char* kOtherLine = "정류장 지붕 위로 달빛이 내려앉았다. 버스는 오지 않았다.";
+constexpr double kFrameSeconds = 1.0 / 60;
+constexpr double kMostTapSeconds = 1;
+
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 [[noreturn]] void Fail(const std::string& a_strWhat) {
     throw std::runtime_error(a_strWhat + ": " + SDL_GetError());
@@ -33,7 +45,9 @@ struct BareDraw::Native {
     SDL_Texture* pRight = nullptr;
     SDL_Texture* pBox = nullptr;
     SDL_Texture* pText = nullptr;
+    SDL_Texture* pOtherText = nullptr;
     SDL_Rect textRect{};
+    SDL_Rect otherTextRect{};
 
     /// The picture, scaled once to the size that it is drawn at, as the app keeps its pictures.
     SDL_Texture* Load(const std::string& a_strFile, int a_nWidth, int a_nHeight) {
@@ -71,17 +85,23 @@ BareDraw::BareDraw() : m_pNative(std::make_unique<Native>()) {
 
     TTF_Font* font = TTF_OpenFont(kFont, 18);
     if (!font) Fail("no font");
-    SDL_Surface* text = TTF_RenderUTF8_Blended_Wrapped(font, kLine, {40, 40, 40, 255}, kWidth - 60);
+    const auto render = [&](const char* a_strLine, SDL_Rect& a_rect) {
+        SDL_Surface* text = TTF_RenderUTF8_Blended_Wrapped(font, a_strLine, {40, 40, 40, 255}, kWidth - 60);
+        if (!text) Fail("no text");
+        a_rect = {30, kHeight - 170, text->w, text->h};
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(n.pRenderer, text);
+        SDL_FreeSurface(text);
+        return texture;
+    };
+    n.pText = render(kLine, n.textRect);
+    n.pOtherText = render(kOtherLine, n.otherTextRect);
     TTF_CloseFont(font);
-    if (!text) Fail("no text");
-    n.textRect = {30, kHeight - 170, text->w, text->h};
-    n.pText = SDL_CreateTextureFromSurface(n.pRenderer, text);
-    SDL_FreeSurface(text);
 }
 
 BareDraw::~BareDraw() {
     Native& n = *m_pNative;
-    for (SDL_Texture* texture : {n.pBackground, n.pLeft, n.pRight, n.pBox, n.pText}) SDL_DestroyTexture(texture);
+    for (SDL_Texture* texture : {n.pBackground, n.pLeft, n.pRight, n.pBox, n.pText, n.pOtherText})
+        SDL_DestroyTexture(texture);
     SDL_DestroyRenderer(n.pRenderer);
     SDL_DestroyWindow(n.pWindow);
     TTF_Quit();
@@ -96,6 +116,33 @@ void BareDraw::Frame() {
     SDL_RenderCopy(n.pRenderer, n.pBox, nullptr, &kBox);
     SDL_RenderCopy(n.pRenderer, n.pText, nullptr, &n.textRect);
     SDL_RenderPresent(n.pRenderer);
+}
+
+double BareDraw::TimedTap(double a_dFingerDelay) {
+    Native& n = *m_pNative;
+    std::optional<double> shownAt;
+    Finger finger(kWidth / 2, kHeight / 3, a_dFingerDelay, SteadySeconds);
+    for (const double start = SteadySeconds(); !shownAt && SteadySeconds() - start < kMostTapSeconds;) {
+        const double nextFrameAt = SteadySeconds() + kFrameSeconds;
+        bool changed = false;
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            if (event.type != SDL_MOUSEBUTTONUP) continue;
+            std::swap(n.pText, n.pOtherText);
+            std::swap(n.textRect, n.otherTextRect);
+            changed = true;
+        }
+        if (changed) {
+            Frame();
+            shownAt = SteadySeconds();
+            break;
+        }
+        const double left = nextFrameAt - SteadySeconds();
+        if (left > 0 && !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT))
+            SDL_WaitEventTimeout(nullptr, int(std::ceil(left * 1000)));
+    }
+    const std::optional<double> releasedAt = finger.ReleasedAt();
+    if (!shownAt || !releasedAt) throw std::runtime_error("the bare loop saw no tap");
+    return *shownAt - *releasedAt;
 }
 
 }  // namespace seoga::bench

@@ -15,6 +15,10 @@ public:
 
     /// Draws and presents one frame.
     void Frame();
+    /// A tap on a bare frame loop as a game would write it, at 60 frames a second: it sleeps until the next frame is
+    /// due or an event comes, and draws a frame when something changed. The finger comes after the delay; gives the
+    /// seconds from its release's arrival to the shown frame with the other line of text.
+    double TimedTap(double a_dFingerDelay);
 
 private:
     struct Native;

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,27 @@ void BareDrawFrames(benchmark::State& a_state) {
         bare.Frame();
         Record(a_state, "bare_draw", Since(start));
     }
+}
+
+/// The fingers of the taps in real time come at random moments of a frame, the same for the bare loop and the app.
+constexpr double kLeastFingerDelay = 0.02;
+constexpr double kFrameSeconds = 1.0 / 60;
+
+void BareTaps(benchmark::State& a_state) {
+    BareDraw bare;
+    std::mt19937 random(1);
+    std::uniform_real_distribution<double> phase(0, kFrameSeconds);
+    for (auto _ : a_state) Record(a_state, "bare_tap", bare.TimedTap(kLeastFingerDelay + phase(random)));
+}
+
+void StoryTaps(benchmark::State& a_state) {
+    AppSession session;
+    for (auto _ : a_state) Record(a_state, "story_tap", session.StoryTap(Timing::Wait));
+}
+
+void ReaderTaps(benchmark::State& a_state) {
+    AppSession session;
+    for (auto _ : a_state) Record(a_state, "reader_tap", session.ReaderTap(Timing::Wait));
 }
 
 // Long scenes: sheets of the sample's own kind of lines, packed as the packer packs them.
@@ -213,6 +235,9 @@ void Register() {
             ->Iterations(Count(lines == 1000 ? 200 : 20, 2))
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("bare_tap", BareTaps)->Iterations(Count(200, 5))->UseManualTime();
+    benchmark::RegisterBenchmark("story_tap", StoryTaps)->Iterations(Count(200, 5))->UseManualTime();
+    benchmark::RegisterBenchmark("reader_tap", ReaderTaps)->Iterations(Count(200, 5))->UseManualTime();
     benchmark::RegisterBenchmark("reader_line", ReaderLines)->Iterations(Count(200, 5))->UseManualTime();
     benchmark::RegisterBenchmark("story_line", StoryLines)->Iterations(Count(5000, 20))->UseManualTime();
     benchmark::RegisterBenchmark("warm_start", WarmStart)
@@ -232,6 +257,8 @@ void PrintFigures() {
         {"story_line", Ratio(Median(story), bare)},
         {"story_line_p99", Ratio(Percentile(story, 0.99), bare)},
         {"reader_line", Ratio(Median(g_samples["reader_line"]), bare)},
+        {"story_tap", Ratio(Median(g_samples["story_tap"]), Median(g_samples["bare_tap"]))},
+        {"reader_tap", Ratio(Median(g_samples["reader_tap"]), Median(g_samples["bare_tap"]))},
         {"idle_frame", Ratio(Median(g_samples["idle_frame"]), bare)},
         {"warm_start", Ratio(Median(g_samples["warm_start"]), Median(g_samples["bare_start"]))},
         {"parse_growth", Ratio(Median(g_samples["parse_10000"]), Median(g_samples["parse_1000"]))},
@@ -241,6 +268,12 @@ void PrintFigures() {
     std::printf("\n# medians in ms: bare draw %.3f, story line %.3f (p99 %.3f), reader line %.3f, idle frame %.4f\n",
                 bare * 1e3, Median(story) * 1e3, Percentile(story, 0.99) * 1e3, Median(g_samples["reader_line"]) * 1e3,
                 Median(g_samples["idle_frame"]) * 1e3);
+    std::printf(
+        "# in real time, from the release to the shown frame: bare loop %.3f, story %.3f (p99 %.3f), reader "
+        "%.3f (p99 %.3f)\n",
+        Median(g_samples["bare_tap"]) * 1e3, Median(g_samples["story_tap"]) * 1e3,
+        Percentile(g_samples["story_tap"], 0.99) * 1e3, Median(g_samples["reader_tap"]) * 1e3,
+        Percentile(g_samples["reader_tap"], 0.99) * 1e3);
     std::printf("# bare start %.1f, warm start %.1f, scene of 1,000 lines %.2f, of 10,000 %.2f\n",
                 Median(g_samples["bare_start"]) * 1e3, Median(g_samples["warm_start"]) * 1e3,
                 Median(g_samples["parse_1000"]) * 1e3, Median(g_samples["parse_10000"]) * 1e3);

@@ -27,6 +27,9 @@ Engine::Engine() : m_window("서가", kDesignWidth, kDesignHeight) {
     g_pEngine = this;
     g_bMayChangeScene = true;
     Camera::SetScreenSize(m_window.ViewportSize());
+    // What the start does before the first frame counts towards the first fixed steps, and with them the scheduler's
+    // first passes, which the launch waits for.
+    Time::Start();
 }
 
 Engine::~Engine() {
@@ -49,9 +52,14 @@ bool Engine::MayChangeScene() {
 }
 
 void Engine::Run() {
+    RunUntil({});
+}
+
+void Engine::RunUntil(const std::function<bool()>& a_done) {
     while (!m_bQuitting) {
         const double nextFrameAt = Clock::Seconds() + m_dFrameSeconds;
         RunFrame();
+        if (a_done && a_done()) return;
         if (!Input::HasQueuedEvents()) m_window.WaitForInput(std::max(0.0, nextFrameAt - Clock::Seconds()));
     }
 }
@@ -113,7 +121,9 @@ void Engine::Draw() {
     m_ltComposed.clear();
     m_bMustRedraw = false;
     ++m_lChangedFrameCount;
-    if (m_bDrawing) m_window.Present(m_ltShown);
+    if (!m_bDrawing) return;
+    m_window.Present(m_ltShown);
+    onPresented.Invoke();
 }
 
 }  // namespace seoga

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/Event.h"
@@ -28,6 +29,8 @@ public:
 
     /// Runs frames on the real clock until Quit.
     void Run();
+    /// The same, and also ends once the condition holds after a frame.
+    void RunUntil(const std::function<bool()>& a_done);
     void RunFrame();
 
     /// Ends Run after this frame.
@@ -37,6 +40,7 @@ public:
     void SetFrameRate(int a_nFramesPerSecond);
     /// While off, frames are composed but not drawn, which makes a long unwatched run quick.
     void SetDrawing(bool a_bDrawing) { m_bDrawing = a_bDrawing; }
+    bool IsDrawing() const { return m_bDrawing; }
     /// The frames in which something visible changed.
     std::uint64_t ChangedFrameCount() const { return m_lChangedFrameCount; }
 
@@ -47,6 +51,8 @@ public:
     /// True until the window says otherwise.
     bool HasFocus() const { return m_bHasFocus; }
     Event<bool> onFocusChanged;
+    /// Raised as soon as a changed frame has been shown, before the frame's end.
+    Event<> onPresented;
 
 private:
     void TakeInput();

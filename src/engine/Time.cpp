@@ -48,6 +48,10 @@ std::uint64_t FrameCount() {
     return PerRun<FrameTime>().lFrameCount;
 }
 
+void Start() {
+    PerRun<FrameTime>();
+}
+
 int BeginFrame() {
     FrameTime& time = PerRun<FrameTime>();
     const double now = Clock::Seconds();

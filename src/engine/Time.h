@@ -22,6 +22,8 @@ void SetScale(float a_fScale);
 
 std::uint64_t FrameCount();
 
+/// For the frame loop: the run's time begins now, so that the first frame counts the time since, fixed steps too.
+void Start();
 /// For the frame loop: begins a frame and says how many fixed steps are due in it.
 int BeginFrame();
 

@@ -48,6 +48,8 @@ double SteadySeconds() {
 }
 
 std::atomic<bool> g_bVirtual = false;
+/// A virtual clock that runs in real time for a while.
+std::atomic<bool> g_bVirtualRunning = false;
 std::atomic<double> g_dSteadyStart = SteadySeconds();
 std::atomic<double> g_dVirtualSeconds = 0;
 std::atomic<std::int64_t> g_lVirtualStart = 0;
@@ -111,14 +113,15 @@ void RestartClock(const PlatformOptions& a_options) {
     g_dVirtualSeconds = 0;
     g_lVirtualStart = a_options.lStartTime.value_or(std::time(nullptr));
     g_bVirtual = a_options.bVirtualClock;
+    g_bVirtualRunning = false;
 }
 
 double Clock::Seconds() {
-    return g_bVirtual ? g_dVirtualSeconds.load() : SteadySeconds() - g_dSteadyStart;
+    return g_bVirtual && !g_bVirtualRunning ? g_dVirtualSeconds.load() : SteadySeconds() - g_dSteadyStart;
 }
 
 std::int64_t Clock::UnixTime() {
-    return g_bVirtual ? g_lVirtualStart + std::int64_t(g_dVirtualSeconds) : std::time(nullptr);
+    return g_bVirtual ? g_lVirtualStart + std::int64_t(Seconds()) : std::time(nullptr);
 }
 
 DateTime Clock::Now() {
@@ -126,7 +129,18 @@ DateTime Clock::Now() {
 }
 
 void Clock::Advance(double a_dSeconds) {
-    g_dVirtualSeconds += std::max(a_dSeconds, 0.0);
+    if (!g_bVirtualRunning) g_dVirtualSeconds += std::max(a_dSeconds, 0.0);
+}
+
+void Clock::RunInRealTime(bool a_bReal) {
+    if (!g_bVirtual || g_bVirtualRunning == a_bReal) return;
+    if (a_bReal) {
+        g_dSteadyStart = SteadySeconds() - g_dVirtualSeconds;
+        g_bVirtualRunning = true;
+    } else {
+        g_dVirtualSeconds = SteadySeconds() - g_dSteadyStart;
+        g_bVirtualRunning = false;
+    }
 }
 
 }  // namespace seoga

@@ -32,6 +32,9 @@ DateTime Now();
 
 /// Moves the virtual clock, and the calendar with it.
 void Advance(double a_dSeconds);
+/// Lets a virtual clock run with real time from where it stands, or stops it again where real time has brought it,
+/// so that a run on the virtual clock can be timed for a while as a person meets it. No effect on a real clock.
+void RunInRealTime(bool a_bReal);
 
 }  // namespace Clock
 }  // namespace seoga

@@ -84,6 +84,11 @@ Picture Picture::Resized(int a_nWidth, int a_nHeight) const {
 }
 
 Picture Picture::Resized(const Rect& a_area, int a_nWidth, int a_nHeight) const {
+    // A piece taken at its own size is a copy of its pixels, which filtering would only round.
+    const bool wholePixels = a_area.x == std::floor(a_area.x) && a_area.y == std::floor(a_area.y);
+    if (wholePixels && a_area.width == float(a_nWidth) && a_area.height == float(a_nHeight) && a_area.x >= 0 &&
+        a_area.y >= 0 && a_area.x + a_area.width <= float(nWidth) && a_area.y + a_area.height <= float(nHeight))
+        return Cropped(int(a_area.x), int(a_area.y), a_nWidth, a_nHeight);
     Picture result = Blank(a_nWidth, a_nHeight);
     if (pixels.empty() || result.pixels.empty() || a_area.IsEmpty()) return result;
 

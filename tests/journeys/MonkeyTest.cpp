@@ -9,7 +9,7 @@ using testing::IsSupersetOf;
 /// gets into the story, the novel and the shops.
 class Monkey : public AppTest {
 protected:
-    static constexpr std::uint32_t kSeed = 6;
+    static constexpr std::uint32_t kSeed = 8;
 
     Monkey() {
         m_platformOptions.nSeed = kSeed;

@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "PlatformTest.h"
@@ -23,6 +26,27 @@ TEST_F(EachRun, StartsItsClockAndItsChanceAfresh) {
     EXPECT_EQ(Clock::Seconds(), 0);
     EXPECT_EQ(Random::Int(0, INT_MAX), firstRoll);
     EXPECT_EQ(Random::Int(5, 5), 5);
+}
+
+TEST_F(EachRun, LetsItsVirtualClockRunInRealTimeAndStopWithoutAJump) {
+    Restart();
+    Clock::Advance(100);
+    Clock::RunInRealTime(true);
+    Clock::Advance(50);  // Real time moves it now, and nothing else.
+    const double running = Clock::Seconds();
+    EXPECT_GE(running, 100);
+    EXPECT_LT(running, 110);
+    const std::int64_t calendar = Clock::UnixTime();
+    while (Clock::Seconds() == running) std::this_thread::yield();
+    Clock::RunInRealTime(false);
+    const double stopped = Clock::Seconds();
+    EXPECT_GT(stopped, running);
+    EXPECT_LT(stopped, 110);
+    EXPECT_GE(Clock::UnixTime(), calendar);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(Clock::Seconds(), stopped);
+    Clock::Advance(1);
+    EXPECT_EQ(Clock::Seconds(), stopped + 1);
 }
 
 TEST_F(EachRun, OpensOnlyWebAndStoreAddressesThroughItsOwnServices) {

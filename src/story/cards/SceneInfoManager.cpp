@@ -84,4 +84,9 @@ void SceneInfoManager::SetSceneInfo(int a_HeroNum, int a_SceneNum, bool isReplay
     ShadowImg->GetNode().SetActive(look.bShowHero);
 }
 
+void SceneInfoManager::ReleasePictures() {
+    for (const Ref<Image>& image : {BGImg, CharaImg, ShadowImg})
+        if (image) image->SetSprite(nullptr);
+}
+
 }  // namespace seoga

@@ -30,6 +30,9 @@ TitleCardLook TitleCardLookFor(int a_nHero, int a_nScene, bool a_bReplay);
 class SceneInfoManager : public Component {
 public:
     void SetSceneInfo(int a_HeroNum, int a_SceneNum, bool isReplay);
+    /// Lets go of the scene's large pictures once the card has left for good, so that they hold no memory while the
+    /// scene plays. The title art, which is small and the template's own, stays.
+    void ReleasePictures();
 
 private:
     friend Description<SceneInfoManager>;

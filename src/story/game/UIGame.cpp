@@ -296,6 +296,7 @@ void UIGame::OnDestroySceneInfo() {
         PlayerStanding->GetNode().SetActive(false);
     }
     SceneInfo->SetActive(false);
+    if (m_sceneInfo) m_sceneInfo->ReleasePictures();
 }
 
 void UIGame::SetLocalrize() {
