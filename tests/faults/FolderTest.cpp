@@ -20,6 +20,7 @@
 #include "faults/ChildEnvironment.h"
 #include "faults/Towards.h"
 #include "platform/FolderHold.h"
+#include "support/ChildProcess.h"
 #include "support/TempFolder.h"
 
 namespace seoga {
@@ -29,11 +30,6 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr auto kRefusalLimit = 3s;
-#else
-constexpr auto kRefusalLimit = 1s;
-#endif
 /// Longer than a guest login takes, also under the sanitizers on a busy machine.
 constexpr auto kPatience = 240s;
 
@@ -43,71 +39,33 @@ std::string ReadFile(const fs::path& a_file) {
     return text.str();
 }
 
+/// Where a child started here finds no display and no session bus, in the folder that keeps its output.
+class Headless {
+public:
+    explicit Headless(const fs::path& a_folder) {
+        fs::create_directories(a_folder);
+        m_environment.Set("DISPLAY", "");
+        m_environment.Set("WAYLAND_DISPLAY", "");
+        m_environment.Set("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + (a_folder / "no-bus").string());
+    }
+
+protected:
+    ChildEnvironment m_environment;
+};
+
 /// A program of the build in a process of its own, with no display, its standard input a pipe that the test writes
 /// and its output kept in files. Killed when dropped.
-class Child {
+class Child : private Headless, public ChildProcess {
 public:
     Child(const std::vector<std::string>& a_ltArguments, const fs::path& a_folder)
-        : m_output(a_folder / "output.txt"), m_errors(a_folder / "errors.txt") {
-        fs::create_directories(a_folder);
-        int input[2];
-        if (pipe2(input, O_CLOEXEC) != 0) return;
-        posix_spawn_file_actions_t files;
-        posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_adddup2(&files, input[0], STDIN_FILENO);
-        posix_spawn_file_actions_addopen(&files, 1, m_output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&files, 2, m_errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        ChildEnvironment environment;
-        environment.Set("DISPLAY", "");
-        environment.Set("WAYLAND_DISPLAY", "");
-        environment.Set("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + (a_folder / "no-bus").string());
+        : Headless(a_folder),
+          ChildProcess(a_ltArguments, {.output = a_folder / "output.txt",
+                                       .errors = a_folder / "errors.txt",
+                                       .bInputPipe = true,
+                                       .environment = m_environment.Variables()}),
+          m_output(a_folder / "output.txt"),
+          m_errors(a_folder / "errors.txt") {}
 
-        std::vector<char*> argv;
-        for (const std::string& argument : a_ltArguments) argv.push_back(const_cast<char*>(argument.c_str()));
-        argv.push_back(nullptr);
-        if (posix_spawn(&m_pid, argv[0], &files, nullptr, argv.data(), environment.Variables()) != 0) m_pid = 0;
-        posix_spawn_file_actions_destroy(&files);
-        close(input[0]);
-        m_nInput = input[1];
-    }
-    ~Child() {
-        CloseInput();
-        if (m_pid == 0 || m_status) return;
-        kill(m_pid, SIGKILL);
-        waitpid(m_pid, nullptr, 0);
-    }
-    Child(const Child&) = delete;
-    Child& operator=(const Child&) = delete;
-
-    void Write(std::string_view a_strText) const {
-        for (std::size_t sent = 0; sent < a_strText.size();) {
-            const ssize_t written = write(m_nInput, a_strText.data() + sent, a_strText.size() - sent);
-            if (written <= 0) return;
-            sent += std::size_t(written);
-        }
-    }
-    void CloseInput() {
-        if (m_nInput >= 0) close(m_nInput);
-        m_nInput = -1;
-    }
-
-    bool IsRunning() {
-        if (m_pid == 0 || m_status) return false;
-        int status = 0;
-        if (waitpid(m_pid, &status, WNOHANG) == m_pid) m_status = status;
-        return !m_status;
-    }
-    void Kill() {
-        kill(m_pid, SIGKILL);
-        int status = 0;
-        if (waitpid(m_pid, &status, 0) == m_pid) m_status = status;
-    }
-    /// Whether it ended within the time.
-    bool WaitFor(Clock::duration a_limit) {
-        for (const auto end = Clock::now() + a_limit; IsRunning() && Clock::now() < end;)
-            std::this_thread::sleep_for(2ms);
-        return !IsRunning();
-    }
     /// Whether its output came to hold the text within the time, while it ran.
     bool WaitForOutput(std::string_view a_strText, Clock::duration a_limit) {
         for (const auto end = Clock::now() + a_limit; Clock::now() < end; std::this_thread::sleep_for(20ms)) {
@@ -116,8 +74,6 @@ public:
         }
         return false;
     }
-    bool EndedWell() const { return m_status && WIFEXITED(*m_status) && WEXITSTATUS(*m_status) == 0; }
-    bool EndedWithAFailure() const { return m_status && WIFEXITED(*m_status) && WEXITSTATUS(*m_status) != 0; }
 
     std::string Output() const { return ReadFile(m_output); }
     std::string Errors() const { return ReadFile(m_errors); }
@@ -125,9 +81,6 @@ public:
 private:
     const fs::path m_output;
     const fs::path m_errors;
-    pid_t m_pid = 0;
-    int m_nInput = -1;
-    std::optional<int> m_status;
 };
 
 /// Every file below the folder with its bytes and its time of change.
@@ -184,7 +137,7 @@ TEST_F(Folder, ASecondStartOnAHeldFolderEndsAtOnceWithOneLineAndTouchesNothing) 
         second.Write("until UIMain\n");
         second.CloseInput();
         ASSERT_TRUE(second.WaitFor(kPatience));
-        EXPECT_LT(Clock::now() - start, kRefusalLimit);
+        EXPECT_LT(Clock::now() - start, kAtOnce);
         EXPECT_TRUE(second.EndedWithAFailure());
         EXPECT_EQ(second.Output(), "");
         EXPECT_THAT(LinesOf(second.Errors()), testing::ElementsAre(testing::HasSubstr("is in use")));
@@ -273,7 +226,7 @@ TEST(FolderOnADisplay, ASecondStartShowsItsAlertApartAndEndsAtOnceWithItsPipes) 
     pollfd ends[] = {{.fd = streams[0], .events = POLLIN, .revents = 0},
                      {.fd = other[0], .events = POLLIN, .revents = 0}};
     int unread = 2;
-    for (const auto limit = start + kRefusalLimit; unread > 0 && Clock::now() < limit;) {
+    for (const auto limit = start + kAtOnce; unread > 0 && Clock::now() < limit;) {
         if (poll(ends, 2, 20) <= 0) continue;
         for (pollfd& end : ends) {
             if (end.fd < 0 || !(end.revents & (POLLIN | POLLHUP))) continue;
@@ -291,7 +244,7 @@ TEST(FolderOnADisplay, ASecondStartShowsItsAlertApartAndEndsAtOnceWithItsPipes) 
     EXPECT_EQ(unread, 0) << "a pipe stayed open while the alert shows";
     int status = 0;
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    EXPECT_LT(Clock::now() - start, kRefusalLimit);
+    EXPECT_LT(Clock::now() - start, kAtOnce);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0);
     EXPECT_THAT(LinesOf(output), testing::ElementsAre(testing::HasSubstr("is in use")));
 

@@ -17,9 +17,8 @@
 #include "faults/Rounds.h"
 #include "faults/Towards.h"
 #include "service/LocalService.h"
+#include "support/ChildProcess.h"
 #include "support/TempFolder.h"
-
-extern char** environ;
 
 namespace seoga {
 namespace {
@@ -27,72 +26,22 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-/// What a person allows a window to take to go once they have closed it. A sanitizer's own work, its leak check at
-/// the exit above all, is not the app's, and slows a quit down by a factor of about three.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr auto kQuitLimit = 3s;
-#else
-constexpr auto kQuitLimit = 1s;
-#endif
 /// Longer than any run here takes to get where it quits, also under the sanitizers on a busy machine.
 constexpr auto kPatience = 240s;
 
 /// A program of the build in a process of its own, its output kept in files of the folder. Killed when dropped.
-class Child {
+class Child : public ChildProcess {
 public:
     Child(const std::vector<std::string>& a_ltArguments, const std::filesystem::path& a_folder)
-        : m_output(a_folder / "output.txt"), m_errors(a_folder / "errors.txt") {
-        posix_spawn_file_actions_t files;
-        posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&files, 1, m_output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&files, 2, m_errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        // As a desktop starts a program: with the default actions, whatever the test runner set for itself.
-        posix_spawnattr_t attributes;
-        posix_spawnattr_init(&attributes);
-        sigset_t signals;
-        sigemptyset(&signals);
-        posix_spawnattr_setsigmask(&attributes, &signals);
-        sigaddset(&signals, SIGINT);
-        sigaddset(&signals, SIGTERM);
-        posix_spawnattr_setsigdefault(&attributes, &signals);
-        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+        : ChildProcess(a_ltArguments, {.output = a_folder / "output.txt", .errors = a_folder / "errors.txt"}),
+          m_output(a_folder / "output.txt"),
+          m_errors(a_folder / "errors.txt") {}
 
-        std::vector<char*> argv;
-        argv.reserve(a_ltArguments.size() + 1);
-        for (const std::string& argument : a_ltArguments) argv.push_back(const_cast<char*>(argument.c_str()));
-        argv.push_back(nullptr);
-        if (posix_spawn(&m_pid, argv[0], &files, &attributes, argv.data(), environ) != 0) m_pid = 0;
-        posix_spawn_file_actions_destroy(&files);
-        posix_spawnattr_destroy(&attributes);
-    }
-    ~Child() {
-        if (m_pid == 0 || m_status) return;
-        kill(m_pid, SIGKILL);
-        waitpid(m_pid, nullptr, 0);
-    }
-    Child(const Child&) = delete;
-    Child& operator=(const Child&) = delete;
-
-    bool IsRunning() {
-        if (m_pid == 0 || m_status) return false;
-        int status = 0;
-        if (waitpid(m_pid, &status, WNOHANG) == m_pid) m_status = status;
-        return !m_status;
-    }
-    void Signal(int a_nSignal) const { kill(m_pid, a_nSignal); }
-
-    /// Whether it ended within the time.
-    bool WaitFor(Clock::duration a_limit) {
-        for (const auto end = Clock::now() + a_limit; IsRunning() && Clock::now() < end;)
-            std::this_thread::sleep_for(2ms);
-        return !IsRunning();
-    }
     /// How long its threads have waited for a processor while they could have run, added up, as of the last look at
     /// each while it was there to look at.
     Clock::duration QueuedTime() {
         std::error_code missing;
-        for (const auto& task : std::filesystem::directory_iterator(fmt::format("/proc/{}/task", m_pid), missing)) {
+        for (const auto& task : std::filesystem::directory_iterator(fmt::format("/proc/{}/task", Pid()), missing)) {
             std::ifstream stat(task.path() / "schedstat");
             std::uint64_t running = 0;
             std::uint64_t queued = 0;
@@ -102,14 +51,6 @@ public:
         for (const auto& [thread, queued] : m_queued) total += queued;
         return total;
     }
-    /// What the wait status says, for a message.
-    std::string Outcome() const {
-        if (!m_status) return "still running";
-        if (WIFSIGNALED(*m_status)) return fmt::format("killed by signal {}", WTERMSIG(*m_status));
-        return fmt::format("exit status {}", WEXITSTATUS(*m_status));
-    }
-    bool EndedWell() const { return m_status && WIFEXITED(*m_status) && WEXITSTATUS(*m_status) == 0; }
-
     std::string Output() const { return Read(m_output); }
     std::chrono::system_clock::time_point LastOutputTime() const {
         struct stat status {};
@@ -128,8 +69,6 @@ private:
 
     const std::filesystem::path m_output;
     const std::filesystem::path m_errors;
-    pid_t m_pid = 0;
-    std::optional<int> m_status;
     std::map<std::string, Clock::duration> m_queued;
 };
 
@@ -200,7 +139,7 @@ void ExpectEndsAtOnce(Child& a_child, const std::string& a_strRound, std::chrono
     };
     // On a busy machine the child waits for a processor, which is not the app's doing: that time is not counted.
     auto own = since();
-    while (a_child.IsRunning() && own < kQuitLimit && since() < 10 * kQuitLimit) {
+    while (a_child.IsRunning() && own < kAtOnce && since() < 10 * kAtOnce) {
         std::this_thread::sleep_for(2ms);
         own = since() - std::chrono::duration_cast<milliseconds>(a_child.QueuedTime() - queuedBefore);
     }

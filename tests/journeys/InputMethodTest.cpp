@@ -21,9 +21,8 @@
 #include "platform/Picture.h"
 #include "platform/Platform.h"
 #include "platform/Preferences.h"
+#include "support/ChildProcess.h"
 #include "support/TempFolder.h"
-
-extern char** environ;
 
 namespace seoga {
 namespace {
@@ -59,45 +58,16 @@ bool Eventually(const std::function<bool()>& a_condition, std::chrono::milliseco
 }
 
 /// A program in a process group of its own, its output in a file. The group is ended when this is dropped.
-class Child {
+class Child : public ChildProcess {
 public:
-    Child(const std::vector<std::string>& a_ltArguments, const fs::path& a_output) {
-        posix_spawn_file_actions_t files;
-        posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&files, 1, a_output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_adddup2(&files, 1, 2);
-        posix_spawnattr_t attributes;
-        posix_spawnattr_init(&attributes);
-        posix_spawnattr_setpgroup(&attributes, 0);
-        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
-        std::vector<char*> argv;
-        for (const std::string& argument : a_ltArguments) argv.push_back(const_cast<char*>(argument.c_str()));
-        argv.push_back(nullptr);
-        if (posix_spawnp(&m_pid, argv[0], &files, &attributes, argv.data(), environ) != 0) m_pid = 0;
-        posix_spawn_file_actions_destroy(&files);
-        posix_spawnattr_destroy(&attributes);
-    }
-    ~Child() {
-        if (m_pid <= 0) return;
-        kill(-m_pid, SIGKILL);
-        waitpid(m_pid, nullptr, 0);
-    }
-    Child(const Child&) = delete;
-    Child& operator=(const Child&) = delete;
+    Child(const std::vector<std::string>& a_ltArguments, const fs::path& a_output)
+        : ChildProcess(a_ltArguments, {.output = a_output, .bOwnGroup = true}) {}
 
-    pid_t Pid() const { return m_pid; }
-    bool IsRunning() const { return m_pid > 0 && waitpid(m_pid, nullptr, WNOHANG) == 0; }
     /// Asks it to quit as the desktop does, and waits for that; true when it quit of itself.
     bool Quit() {
-        kill(m_pid, SIGTERM);
-        const bool quit = Eventually([&] { return waitpid(m_pid, nullptr, WNOHANG) == m_pid; }, 20s);
-        if (quit) m_pid = 0;
-        return quit;
+        Signal(SIGTERM);
+        return WaitFor(20s);
     }
-
-private:
-    pid_t m_pid = 0;
 };
 
 /// The window's pixels as they are now, through the display; empty when it cannot be read.
