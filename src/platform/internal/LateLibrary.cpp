@@ -45,8 +45,8 @@ void* LateLibrary::Find(const char* a_strName) {
 }
 
 void Libraries::OpenInBackground() {
-    static LateLibrary* const inOrder[] = {&SoundFileLibrary(), &SoundOutputLibrary(), &TransferLibrary(),
-                                           &KeyringLibrary()};
+    static LateLibrary* const inOrder[] = {&PictureFileLibrary(), &ArchiveLibrary(), &SoundOutputLibrary(),
+                                           &TransferLibrary(), &KeyringLibrary()};
     static std::jthread opening([] {
         for (LateLibrary* library : inOrder) library->Open();
     });

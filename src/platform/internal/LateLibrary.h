@@ -38,7 +38,8 @@ private:
 };
 
 /// The libraries opened late.
-LateLibrary& SoundFileLibrary();
+LateLibrary& PictureFileLibrary();
+LateLibrary& ArchiveLibrary();
 LateLibrary& SoundOutputLibrary();
 LateLibrary& TransferLibrary();
 LateLibrary& KeyringLibrary();
