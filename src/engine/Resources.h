@@ -19,8 +19,8 @@ std::optional<std::string> LoadText(std::string_view a_strPath);
 SpritePtr LoadSprite(std::string_view a_strPath);
 /// Below sounds/, such as "button".
 AudioClipPtr LoadAudioClip(std::string_view a_strPath);
-/// The same for each path, in order; those not yet loaded are read and checked side by side, each on a thread of
-/// its own, which have all ended when this returns.
+/// The same for each path, in order; those not yet loaded are read and checked side by side, on threads that have
+/// all ended when this returns.
 std::vector<AudioClipPtr> LoadAudioClips(std::span<const std::string_view> a_paths);
 
 /// Forgets the pictures and sounds that nothing holds any more, and gives the freed memory back to the system.
