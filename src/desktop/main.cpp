@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "desktop/Application.h"
+#include "platform/Libraries.h"
 #include "platform/Log.h"
 #include "platform/QuitSignals.h"
 #include "service/LocalService.h"
@@ -29,6 +30,9 @@ int main(int argc, char** argv) try {
 
     Application app(options);
     app.Start();
+    // Not earlier: loading them beside the start's own work slows both, while the frames up to the launch, which
+    // waits for the scheduler's third pass, leave the time to spare.
+    Libraries::OpenInBackground();
     // For timing a start: the logo's first frame ends the run.
     if (std::getenv("SEOGA_FIRST_FRAME")) {
         const auto logoShows = [] { return std::ranges::count(Application::ViewNames(), "UILogo") > 0; };

@@ -1,6 +1,9 @@
 #include "engine/Resources.h"
 
+#include <algorithm>
+#include <atomic>
 #include <map>
+#include <thread>
 
 #include "engine/PerRun.h"
 #include "platform/Files.h"
@@ -26,6 +29,11 @@ std::optional<Bytes> ReadAny(std::string_view a_strFolder, std::string_view a_st
         if (path && Files::Exists(*path)) return Files::Read(*path);
     }
     return std::nullopt;
+}
+
+AudioClipPtr ReadAudioClip(std::string_view a_strPath) {
+    auto file = ReadAny("sounds", a_strPath, {".ogg", ".mp3"});
+    return file ? AudioClip::Decode(std::move(*file), std::string(a_strPath)) : nullptr;
 }
 
 }  // namespace
@@ -61,10 +69,48 @@ AudioClipPtr LoadAudioClip(std::string_view a_strPath) {
     auto& known = loaded.dicClips[std::string(a_strPath)];
     if (AudioClipPtr inUse = known.lock()) return inUse;
 
-    auto file = ReadAny("sounds", a_strPath, {".ogg", ".mp3"});
-    AudioClipPtr clip = file ? AudioClip::Decode(std::move(*file), std::string(a_strPath)) : nullptr;
+    AudioClipPtr clip = ReadAudioClip(a_strPath);
     known = clip;
     return clip;
+}
+
+std::vector<AudioClipPtr> LoadAudioClips(std::span<const std::string_view> a_paths) {
+    Loaded& loaded = PerRun<Loaded>();
+    std::vector<AudioClipPtr> clips(a_paths.size());
+    std::vector<std::size_t> missing;
+    {
+        const std::scoped_lock lock(loaded.mutex);
+        for (std::size_t i = 0; i < a_paths.size(); ++i) {
+            const auto known = loaded.dicClips.find(a_paths[i]);
+            if (known != loaded.dicClips.end()) clips[i] = known->second.lock();
+            const bool isAskedBefore =
+                std::ranges::any_of(missing, [&](std::size_t a_nAt) { return a_paths[a_nAt] == a_paths[i]; });
+            if (!clips[i] && !isAskedBefore) missing.push_back(i);
+        }
+    }
+
+    // Checking a sound reads its headers, which takes most of a millisecond; the start checks two dozen.
+    {
+        std::atomic<std::size_t> next = 0;
+        const auto read = [&] {
+            for (std::size_t n; (n = next++) < missing.size();) clips[missing[n]] = ReadAudioClip(a_paths[missing[n]]);
+        };
+        const std::size_t count =
+            std::min<std::size_t>(missing.size(), std::max(2u, std::thread::hardware_concurrency()));
+        std::vector<std::jthread> readers;
+        readers.reserve(count);
+        for (std::size_t i = 0; i < count; ++i) readers.emplace_back(read);
+    }
+
+    const std::scoped_lock lock(loaded.mutex);
+    for (std::size_t i = 0; i < a_paths.size(); ++i) {
+        auto& known = loaded.dicClips[std::string(a_paths[i])];
+        if (AudioClipPtr inUse = known.lock())
+            clips[i] = inUse;
+        else
+            known = clips[i];
+    }
+    return clips;
 }
 
 void UnloadUnused() {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "engine/draw/Sprite.h"
 #include "platform/Sound.h"
@@ -17,6 +19,9 @@ std::optional<std::string> LoadText(std::string_view a_strPath);
 SpritePtr LoadSprite(std::string_view a_strPath);
 /// Below sounds/, such as "button".
 AudioClipPtr LoadAudioClip(std::string_view a_strPath);
+/// The same for each path, in order; those not yet loaded are read and checked side by side, on threads that have
+/// all ended when this returns.
+std::vector<AudioClipPtr> LoadAudioClips(std::span<const std::string_view> a_paths);
 
 /// Forgets the pictures and sounds that nothing holds any more, and gives the freed memory back to the system.
 void UnloadUnused();

@@ -194,6 +194,16 @@ void ReadField(const FieldSource& a_source, AudioClipPtr& a_clip) {
     if (!a_clip && !a_source.strText.empty()) a_source.Fail("names no sound");
 }
 
+void ReadField(const FieldSource& a_source, std::vector<AudioClipPtr>& a_ltClips) {
+    const std::vector<FieldSource> items = a_source.Items();
+    std::vector<std::string_view> paths;
+    paths.reserve(items.size());
+    for (const FieldSource& item : items) paths.push_back(item.strText);
+    a_ltClips = Resources::LoadAudioClips(paths);
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (!a_ltClips[i] && !paths[i].empty()) items[i].Fail("names no sound");
+}
+
 void ReadField(const FieldSource& a_source, Template& a_template) {
     a_template = Template(std::string(a_source.strText));
     if (a_template && !PerRun<TemplateLibrary>().Has(a_template.Path())) a_source.Fail("names no template");

@@ -53,6 +53,8 @@ void ReadField(const FieldSource& a_source, Color& a_color);
 void ReadField(const FieldSource& a_source, Insets& a_insets);
 void ReadField(const FieldSource& a_source, SpritePtr& a_sprite);
 void ReadField(const FieldSource& a_source, AudioClipPtr& a_clip);
+/// Reads the list's sounds side by side; fails at the first that is missing or damaged, as one by one would.
+void ReadField(const FieldSource& a_source, std::vector<AudioClipPtr>& a_ltClips);
 void ReadField(const FieldSource& a_source, Template& a_template);
 
 template <class T>
