@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/internal/ScaledCopies.h"
 
 namespace seoga {
@@ -15,14 +17,30 @@ public:
     void ForgetTextures() { m_copies.Clear(); }
 
 private:
-    void PaintQuad(Quad a_quad, const Rect& a_screen);
+    /// A quad that shows, snapped and cut down, with what draws it: its copy, or else a plain fill of an area.
+    struct Ready {
+        Quad quad;
+        Rect clip;
+        Rect fill;
+        bool bNeedsCopy = false;
+        /// Null until taken, and when the renderer refused the copy.
+        const ScaledCopies::Copy* pCopy = nullptr;
+    };
+
+    std::optional<Ready> Prepare(Quad a_quad, const Rect& a_screen);
+    /// False when the renderer refused it.
+    bool TakeCopy(Ready& a_ready);
+    static bool HidesAll(const Ready& a_ready, const Rect& a_screen);
+    void PaintReady(const Ready& a_ready);
     void Fill(const Rect& a_area, const Color& a_color);
-    void PaintTexture(const Quad& a_quad);
+    void PaintTexture(const Quad& a_quad, const ScaledCopies::Copy& a_copy);
 
     SDL_Renderer* const m_pRenderer;
     ScaledCopies m_copies;
     /// Stands in for the texture of a plain rectangle that is turned.
     const TexturePtr m_pWhite;
+    /// This frame's, kept to spare an allocation a frame.
+    std::vector<Ready> m_ltReady;
 };
 
 }  // namespace seoga

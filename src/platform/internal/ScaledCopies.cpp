@@ -63,6 +63,13 @@ ScaledCopies::ScaledCopies(SDL_Renderer* a_pRenderer) : m_pRenderer(a_pRenderer)
     m_bSoftware = info.flags & SDL_RENDERER_SOFTWARE;
 }
 
+ScaledCopies::Tint ScaledCopies::TintOf(const Color& a_color) {
+    const auto byte = [](float a_fShare) {
+        return a_fShare > 0 ? Uint8(std::lround(std::min(a_fShare, 1.0f) * 255)) : Uint8(0);
+    };
+    return {byte(a_color.r), byte(a_color.g), byte(a_color.b), byte(a_color.a)};
+}
+
 const ScaledCopies::Copy& ScaledCopies::For(const Quad& a_quad) {
     const Rect& source = a_quad.source;
     Piece& piece = m_pieces[{a_quad.texture->Stamp(), source.x, source.y, source.width, source.height, a_quad.bFlipX,
@@ -72,13 +79,25 @@ const ScaledCopies::Copy& ScaledCopies::For(const Quad& a_quad) {
     Size size = ExactSize(a_quad);
     if (std::ranges::count(piece.ltSizes, size) == 0) piece.ltSizes.push_back(size);
     const bool isChanging = !piece.ltEarlierSizes.empty() && std::ranges::count(piece.ltEarlierSizes, size) == 0;
-    if (isChanging && size.first * size.second > kSmallArea && !piece.copies.contains(size))
+    if (isChanging && size.first * size.second > kSmallArea && !piece.copies.contains({size, kNoTint}))
         size = {HalvedLength(source.width, a_quad.target.width), HalvedLength(source.height, a_quad.target.height)};
 
-    const auto [entry, added] = piece.copies.try_emplace(size);
+    const auto [entry, added] = piece.copies.try_emplace({size, kNoTint});
     if (added) entry->second = MakeCopy(a_quad, size);
     entry->second.lLastFrame = m_lFrame;
-    return entry->second;
+    const Copy& plain = entry->second;
+
+    // A tint that changes every frame, as in a fade, would make a copy every frame.
+    Tint tint = TintOf(a_quad.color);
+    if (std::ranges::count(piece.ltTints, tint) == 0) piece.ltTints.push_back(tint);
+    if (plain.bOpaque) tint[kAlpha] = UINT8_MAX;
+    const bool isSteady = std::ranges::count(piece.ltEarlierTints, TintOf(a_quad.color)) != 0;
+    if (!m_bSoftware || !plain.pTexture || tint == kNoTint || !isSteady) return plain;
+
+    const auto [tinted, isNew] = piece.copies.try_emplace({size, tint});
+    if (isNew) tinted->second = Tinted(plain, size, tint);
+    tinted->second.lLastFrame = m_lFrame;
+    return tinted->second.pTexture ? tinted->second : plain;
 }
 
 void ScaledCopies::EndFrame() {
@@ -91,6 +110,8 @@ void ScaledCopies::EndFrame() {
         });
         piece.ltEarlierSizes.swap(piece.ltSizes);
         piece.ltSizes.clear();
+        piece.ltEarlierTints.swap(piece.ltTints);
+        piece.ltTints.clear();
     }
     std::erase_if(m_pieces, [](const auto& a_entry) { return a_entry.second.copies.empty(); });
     ++m_lFrame;
@@ -113,10 +134,42 @@ ScaledCopies::Copy ScaledCopies::MakeCopy(const Quad& a_quad, Size a_size) const
     if (!copy.bOpaque) BleedColours(picture);
 
     const Uint32 format = copy.bOpaque ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_ARGB8888;
-    copy.pTexture.reset(SDL_CreateTexture(m_pRenderer, format, SDL_TEXTUREACCESS_STATIC, width, height));
+    // In software a copy is read back to be tinted.
+    const int access = m_bSoftware ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+    copy.pTexture.reset(SDL_CreateTexture(m_pRenderer, format, access, width, height));
     if (!copy.pTexture) return copy;
     SDL_UpdateTexture(copy.pTexture.get(), nullptr, ToArgb(picture, a_quad.bFlipX, a_quad.bFlipY).data(),
                       width * Picture::kBytesPerPixel);
+    SDL_SetTextureScaleMode(copy.pTexture.get(), SDL_ScaleModeLinear);
+    return copy;
+}
+
+ScaledCopies::Copy ScaledCopies::Tinted(const Copy& a_plain, Size a_size, Tint a_tint) const {
+    const auto [width, height] = a_size;
+    Copy copy{.bOpaque = a_plain.bOpaque, .tint = a_tint, .nByteCount = a_plain.nByteCount};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(a_plain.pTexture.get(), nullptr, &pixels, &pitch) != 0) return copy;
+    std::vector<Uint32> words(std::size_t(width) * height);
+    // As the renderer multiplies while drawing, so that what shows is the same to the bit.
+    const auto times = [](Uint32 a_nWord, int a_nShift, Uint8 a_nBy) {
+        return (a_nWord >> a_nShift & 0xFF) * a_nBy / 255 << a_nShift;
+    };
+    for (int y = 0; y < height; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(pixels) + std::ptrdiff_t{y} * pitch);
+        Uint32* out = &words[std::size_t(y) * width];
+        for (int x = 0; x < width; ++x)
+            out[x] = times(row[x], 24, a_tint[3]) | times(row[x], 16, a_tint[0]) | times(row[x], 8, a_tint[1]) |
+                     times(row[x], 0, a_tint[2]);
+    }
+    SDL_UnlockTexture(a_plain.pTexture.get());
+
+    Uint32 format = 0;
+    SDL_QueryTexture(a_plain.pTexture.get(), &format, nullptr, nullptr, nullptr);
+    copy.pTexture.reset(SDL_CreateTexture(m_pRenderer, format, SDL_TEXTUREACCESS_STATIC, width, height));
+    if (!copy.pTexture) return copy;
+    SDL_UpdateTexture(copy.pTexture.get(), nullptr, words.data(), width * Picture::kBytesPerPixel);
     SDL_SetTextureScaleMode(copy.pTexture.get(), SDL_ScaleModeLinear);
     return copy;
 }

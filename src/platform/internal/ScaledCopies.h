@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <tuple>
 
@@ -14,10 +15,18 @@ namespace seoga {
 /// Renderers shrink badly, and in software any scaling is slow; drawing such a copy is a plain blit.
 class ScaledCopies {
 public:
+    /// Red, green, blue and opacity, as the renderer multiplies a texture's pixels with them.
+    using Tint = std::array<Uint8, 4>;
+    static constexpr Tint kNoTint{UINT8_MAX, UINT8_MAX, UINT8_MAX, UINT8_MAX};
+    static Tint TintOf(const Color& a_color);
+
     struct Copy {
         /// Null when the renderer refused it.
         Handle<SDL_Texture, SDL_DestroyTexture> pTexture;
         bool bOpaque = false;
+        /// What the pixels have been multiplied with already: a channel that is not full here is not to be applied
+        /// again. An opaque copy keeps its opacity full, to be drawn as opaque pixels with a translucency.
+        Tint tint = kNoTint;
         std::size_t nByteCount = 0;
         std::uint64_t lLastFrame = 0;
     };
@@ -25,7 +34,9 @@ public:
     explicit ScaledCopies(SDL_Renderer* a_pRenderer);
 
     /// What to draw over the quad's target, which must be whole pixels; valid until the frame ends. While a piece
-    /// changes its size from frame to frame, this is a copy of a nearby size for the renderer to stretch.
+    /// changes its size from frame to frame, this is a copy of a nearby size for the renderer to stretch. In software,
+    /// a piece that keeps its tint from one frame to the next is drawn from a copy that has taken the tint in, which
+    /// draws several times faster than a tint applied while drawing.
     const Copy& For(const Quad& a_quad);
     /// Drops the copies whose texture is gone or has changed, and those that have not been drawn for a while.
     void EndFrame();
@@ -38,14 +49,18 @@ private:
 
     struct Piece {
         std::weak_ptr<const Texture> pSource;
-        std::map<Size, Copy> copies;
-        /// The sizes asked for in this frame and in the one before.
+        std::map<std::pair<Size, Tint>, Copy> copies;
+        /// The sizes and the tints asked for in this frame and in the one before.
         std::vector<Size> ltSizes;
         std::vector<Size> ltEarlierSizes;
+        std::vector<Tint> ltTints;
+        std::vector<Tint> ltEarlierTints;
     };
 
     Size ExactSize(const Quad& a_quad) const;
     Copy MakeCopy(const Quad& a_quad, Size a_size) const;
+    /// The copy multiplied with the tint; an empty copy when the renderer refuses.
+    Copy Tinted(const Copy& a_plain, Size a_size, Tint a_tint) const;
     std::size_t IdleByteCount() const;
 
     SDL_Renderer* const m_pRenderer;
