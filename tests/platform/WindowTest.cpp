@@ -129,6 +129,71 @@ TEST_F(Screen, ShowsATexturesNewPixelsAndDoesNotKeepItAlive) {
     EXPECT_EQ(quad.texture.use_count(), 1);
 }
 
+TEST_F(Screen, ATintThatStaysShowsTheSameToTheEyeInEveryFrame) {
+    const Quad paper{.target = kEverywhere, .clip = kEverywhere};
+    Picture veil = Solid(8, 8, {200, 100, 40, 200});
+    std::ranges::copy(Rgba{0, 0, 0, 0}, veil.At(0, 0));
+    const struct {
+        const char* name;
+        Picture picture;
+        Color color;
+    } cases[] = {
+        {"translucent", veil, {0.5f, 1, 0.25f, 0.6f}},
+        {"opaque, faded", Solid(8, 8, {200, 100, 40, 255}), {1, 0.5f, 1, 0.5f}},
+        {"opaque, coloured", Solid(8, 8, {200, 100, 40, 255}), {0.3f, 1, 0.7f, 1}},
+    };
+    for (const auto& c : cases) {
+        Quad quad = QuadOf(c.picture, {0, 0, 80, 80});
+        quad.color = c.color;
+        const Picture first = Capture({paper, quad});
+        for (int frame = 0; frame < 3; ++frame) {
+            const Picture later = Capture({paper, quad});
+            // Blending rounds differently in the renderer's quicker ways, by a level or two.
+            for (const auto& [x, y] : {std::pair(40, 40), std::pair(0, 0), std::pair(79, 79), std::pair(85, 40)})
+                for (int channel = 0; channel < Picture::kBytesPerPixel; ++channel)
+                    ASSERT_NEAR(PixelAt(later, x, y)[channel], PixelAt(first, x, y)[channel], 3)
+                        << c.name << " at " << x << ", " << y;
+        }
+    }
+}
+
+TEST_F(Screen, AQuadOverTheWholeScreenHidesWhatLiesUnderItOnlyWhenOpaque) {
+    const Rgba kGreen{0, 255, 0, 255};
+    const struct {
+        const char* name;
+        void (*change)(Quad&);
+        bool showsUnder;
+    } cases[] = {
+        {"opaque", [](Quad&) {}, false},
+        {"a plain fill",
+         [](Quad& a_quad) {
+             a_quad.texture = nullptr, a_quad.color = {0, 1, 0, 1};
+         },
+         false},
+        {"translucent pixels",
+         [](Quad& a_quad) {
+             a_quad.texture = std::make_shared<Texture>(Solid(4, 4, {0, 255, 0, 0}));
+         },
+         true},
+        {"faded", [](Quad& a_quad) { a_quad.color.a = 0.5f; }, true},
+        {"clipped", [](Quad& a_quad) { a_quad.clip.x = 20; }, true},
+        {"short", [](Quad& a_quad) { a_quad.target.y = 10; }, true},
+        {"turned", [](Quad& a_quad) { a_quad.fDegrees = 10; }, true},
+    };
+    for (const auto& c : cases) {
+        Quad cover = QuadOf(Solid(4, 4, kGreen), kEverywhere);
+        c.change(cover);
+        // Whatever the frame before left must not show through either.
+        Capture({QuadOf(Solid(4, 4, kBlue), kEverywhere)});
+        const Rgba shown = PixelAt(Capture({QuadOf(Solid(4, 4, kRed), kEverywhere), cover}), 5, 5);
+        EXPECT_EQ(shown[0] > 0, c.showsUnder) << c.name;
+        EXPECT_EQ(shown[2], 0) << c.name;
+    }
+    const Picture over = Capture({QuadOf(Solid(4, 4, kGreen), kEverywhere), QuadOf(Solid(4, 4, kRed), {0, 0, 10, 10})});
+    EXPECT_EQ(PixelAt(over, 5, 5), kRed);
+    EXPECT_EQ(PixelAt(over, 15, 15), kGreen);
+}
+
 TEST_F(Screen, AWideWindowCentresTheViewportForDrawingAndPointing) {
     m_window.Resize(1000, 400);
     const auto events = EventsFrom({

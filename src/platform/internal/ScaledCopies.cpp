@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/internal/RowBands.h"
+
 namespace seoga {
 namespace {
 
@@ -26,32 +28,38 @@ int HalvedLength(float a_fSource, float a_fTarget) {
 void BleedColours(Picture& a_picture) {
     constexpr std::pair<int, int> kNeighbours[] = {{-1, 0},  {1, 0},  {0, -1}, {0, 1},
                                                    {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
-    for (int y = 0; y < a_picture.nHeight; ++y) {
-        for (int x = 0; x < a_picture.nWidth; ++x) {
-            std::uint8_t* pixel = a_picture.At(x, y);
-            if (pixel[kAlpha] != 0) continue;
-            for (const auto& [right, down] : kNeighbours) {
-                const std::uint8_t* neighbour = a_picture.At(std::clamp(x + right, 0, a_picture.nWidth - 1),
-                                                             std::clamp(y + down, 0, a_picture.nHeight - 1));
-                if (neighbour[kAlpha] == 0) continue;
-                std::copy_n(neighbour, kAlpha, pixel);
-                break;
+    // A band reads its neighbours' rows, but only pixels with colour, which no band writes.
+    ForEachRowBand(
+        a_picture.nHeight, a_picture.pixels.size() / Picture::kBytesPerPixel, [&](int a_nFirstRow, int a_nEndRow) {
+            for (int y = a_nFirstRow; y < a_nEndRow; ++y) {
+                for (int x = 0; x < a_picture.nWidth; ++x) {
+                    std::uint8_t* pixel = a_picture.At(x, y);
+                    if (pixel[kAlpha] != 0) continue;
+                    for (const auto& [right, down] : kNeighbours) {
+                        const std::uint8_t* neighbour = a_picture.At(std::clamp(x + right, 0, a_picture.nWidth - 1),
+                                                                     std::clamp(y + down, 0, a_picture.nHeight - 1));
+                        if (neighbour[kAlpha] == 0) continue;
+                        std::copy_n(neighbour, kAlpha, pixel);
+                        break;
+                    }
+                }
             }
-        }
-    }
+        });
 }
 
 /// Flipped, as the ARGB words that every renderer takes without converting.
 std::vector<Uint32> ToArgb(const Picture& a_picture, bool a_bFlipX, bool a_bFlipY) {
     const int width = a_picture.nWidth;
     std::vector<Uint32> words(std::size_t(width) * a_picture.nHeight);
-    for (int y = 0; y < a_picture.nHeight; ++y) {
-        const std::uint8_t* pixel = a_picture.At(0, a_bFlipY ? a_picture.nHeight - 1 - y : y);
-        Uint32* row = &words[std::size_t(y) * width];
-        for (int x = 0; x < width; ++x, pixel += Picture::kBytesPerPixel)
-            row[x] = Uint32(pixel[kAlpha]) << 24 | pixel[0] << 16 | pixel[1] << 8 | pixel[2];
-        if (a_bFlipX) std::reverse(row, row + width);
-    }
+    ForEachRowBand(a_picture.nHeight, words.size(), [&](int a_nFirstRow, int a_nEndRow) {
+        for (int y = a_nFirstRow; y < a_nEndRow; ++y) {
+            const std::uint8_t* pixel = a_picture.At(0, a_bFlipY ? a_picture.nHeight - 1 - y : y);
+            Uint32* row = &words[std::size_t(y) * width];
+            for (int x = 0; x < width; ++x, pixel += Picture::kBytesPerPixel)
+                row[x] = Uint32(pixel[kAlpha]) << 24 | pixel[0] << 16 | pixel[1] << 8 | pixel[2];
+            if (a_bFlipX) std::reverse(row, row + width);
+        }
+    });
     return words;
 }
 
