@@ -129,30 +129,36 @@ TEST_F(Screen, ShowsATexturesNewPixelsAndDoesNotKeepItAlive) {
     EXPECT_EQ(quad.texture.use_count(), 1);
 }
 
-TEST_F(Screen, ATintThatStaysShowsTheSameToTheEyeInEveryFrame) {
+TEST_F(Screen, ATintOrATurnThatStaysShowsTheSameToTheEyeInEveryFrame) {
     const Quad paper{.target = kEverywhere, .clip = kEverywhere};
     Picture veil = Solid(8, 8, {200, 100, 40, 200});
     std::ranges::copy(Rgba{0, 0, 0, 0}, veil.At(0, 0));
+    const Picture brick = Solid(8, 8, {200, 100, 40, 255});
     const struct {
         const char* name;
-        Picture picture;
+        const Picture& picture;
         Color color;
+        float degrees;
     } cases[] = {
-        {"translucent", veil, {0.5f, 1, 0.25f, 0.6f}},
-        {"opaque, faded", Solid(8, 8, {200, 100, 40, 255}), {1, 0.5f, 1, 0.5f}},
-        {"opaque, coloured", Solid(8, 8, {200, 100, 40, 255}), {0.3f, 1, 0.7f, 1}},
+        {"translucent", veil, {0.5f, 1, 0.25f, 0.6f}, 0},
+        {"opaque, faded", brick, {1, 0.5f, 1, 0.5f}, 0},
+        {"opaque, coloured", brick, {0.3f, 1, 0.7f, 1}, 0},
+        {"turned", brick, {1, 1, 1, 1}, 30},
+        {"turned back, tinted", veil, {0.5f, 1, 0.25f, 0.6f}, -100},
     };
     for (const auto& c : cases) {
-        Quad quad = QuadOf(c.picture, {0, 0, 80, 80});
+        Quad quad = QuadOf(c.picture, {20, 20, 80, 60});
         quad.color = c.color;
+        quad.fDegrees = c.degrees;
         const Picture first = Capture({paper, quad});
         for (int frame = 0; frame < 3; ++frame) {
             const Picture later = Capture({paper, quad});
             // Blending rounds differently in the renderer's quicker ways, by a level or two.
-            for (const auto& [x, y] : {std::pair(40, 40), std::pair(0, 0), std::pair(79, 79), std::pair(85, 40)})
-                for (int channel = 0; channel < Picture::kBytesPerPixel; ++channel)
-                    ASSERT_NEAR(PixelAt(later, x, y)[channel], PixelAt(first, x, y)[channel], 3)
-                        << c.name << " at " << x << ", " << y;
+            for (int y = 0; y < 120; y += 3)
+                for (int x = 0; x < 120; x += 3)
+                    for (int channel = 0; channel < Picture::kBytesPerPixel; ++channel)
+                        ASSERT_NEAR(PixelAt(later, x, y)[channel], PixelAt(first, x, y)[channel], 3)
+                            << c.name << " at " << x << ", " << y;
         }
     }
 }

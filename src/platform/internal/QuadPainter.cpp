@@ -80,6 +80,8 @@ void QuadPainter::Paint(std::span<const Quad> a_quads, const SDL_Rect& a_viewpor
         --first;
         isHidden = TakeCopy(*first) && HidesAll(*first, screen);
     }
+    // Turning a copy draws into a texture of its own, after which the viewport is set again to be sure.
+    SDL_RenderSetViewport(m_pRenderer, &a_viewport);
     if (!isHidden) Fill(screen, kBlack);
     for (auto ready = first; ready != m_ltReady.end(); ++ready)
         if (!ready->bNeedsCopy || ready->pCopy) PaintReady(*ready);
@@ -154,10 +156,16 @@ void QuadPainter::PaintTexture(const Quad& a_quad, const ScaledCopies::Copy& a_c
     SDL_SetTextureAlphaMod(texture, left(3));
     SDL_SetTextureBlendMode(texture, BlendModeFor(a_copy.bOpaque && a_quad.fDegrees == 0, a_quad.color));
     const SDL_Rect target = ToSdl(a_quad.target);
-    if (a_quad.fDegrees == 0)
+    if (a_copy.fDegrees != 0) {
+        SDL_Point size{};
+        SDL_QueryTexture(texture, nullptr, nullptr, &size.x, &size.y);
+        const SDL_Rect around{target.x - (size.x - target.w) / 2, target.y - (size.y - target.h) / 2, size.x, size.y};
+        SDL_RenderCopy(m_pRenderer, texture, nullptr, &around);
+    } else if (a_quad.fDegrees == 0) {
         SDL_RenderCopy(m_pRenderer, texture, nullptr, &target);
-    else
+    } else {
         SDL_RenderCopyEx(m_pRenderer, texture, nullptr, &target, a_quad.fDegrees, nullptr, SDL_FLIP_NONE);
+    }
 }
 
 }  // namespace seoga

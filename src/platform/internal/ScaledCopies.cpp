@@ -1,6 +1,7 @@
 #include "platform/internal/ScaledCopies.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "platform/internal/RowBands.h"
 
@@ -13,6 +14,7 @@ constexpr int kLongestSide = 4096;
 constexpr int kSmallArea = 64 * 64;
 constexpr std::uint64_t kMostIdleFrames = 300;
 constexpr std::size_t kMostIdleBytes = 8 << 20;
+constexpr float kTurnSteps = 8;
 
 int WholeLength(float a_fLength) {
     return int(std::lround(std::clamp<float>(a_fLength, 1, kLongestSide)));
@@ -87,13 +89,16 @@ const ScaledCopies::Copy& ScaledCopies::For(const Quad& a_quad) {
     Size size = ExactSize(a_quad);
     if (std::ranges::count(piece.ltSizes, size) == 0) piece.ltSizes.push_back(size);
     const bool isChanging = !piece.ltEarlierSizes.empty() && std::ranges::count(piece.ltEarlierSizes, size) == 0;
-    if (isChanging && size.first * size.second > kSmallArea && !piece.copies.contains({size, kNoTint}))
+    if (isChanging && size.first * size.second > kSmallArea && !piece.copies.contains({size, kNoTint, 0}))
         size = {HalvedLength(source.width, a_quad.target.width), HalvedLength(source.height, a_quad.target.height)};
 
-    const auto [entry, added] = piece.copies.try_emplace({size, kNoTint});
+    const auto [entry, added] = piece.copies.try_emplace({size, kNoTint, 0});
     if (added) entry->second = MakeCopy(a_quad, size);
     entry->second.lLastFrame = m_lFrame;
     const Copy& plain = entry->second;
+
+    // A copy that the renderer stretches cannot be turned ahead.
+    if (a_quad.fDegrees != 0) return size == ExactSize(a_quad) ? TurnedFor(piece, plain, size, a_quad.fDegrees) : plain;
 
     // A tint that changes every frame, as in a fade, would make a copy every frame.
     Tint tint = TintOf(a_quad.color);
@@ -102,10 +107,22 @@ const ScaledCopies::Copy& ScaledCopies::For(const Quad& a_quad) {
     const bool isSteady = std::ranges::count(piece.ltEarlierTints, TintOf(a_quad.color)) != 0;
     if (!m_bSoftware || !plain.pTexture || tint == kNoTint || !isSteady) return plain;
 
-    const auto [tinted, isNew] = piece.copies.try_emplace({size, tint});
+    const auto [tinted, isNew] = piece.copies.try_emplace({size, tint, 0});
     if (isNew) tinted->second = Tinted(plain, size, tint);
     tinted->second.lLastFrame = m_lFrame;
     return tinted->second.pTexture ? tinted->second : plain;
+}
+
+const ScaledCopies::Copy& ScaledCopies::TurnedFor(Piece& a_piece, const Copy& a_plain, Size a_size, float a_fDegrees) {
+    const int eighths = int(std::lround(a_fDegrees * kTurnSteps));
+    if (std::ranges::count(a_piece.ltTurns, eighths) == 0) a_piece.ltTurns.push_back(eighths);
+    // A piece that spins would make a copy every frame.
+    if (!m_bSoftware || !a_plain.pTexture || eighths == 0 || std::ranges::count(a_piece.ltEarlierTurns, eighths) == 0)
+        return a_plain;
+    const auto [turned, isNew] = a_piece.copies.try_emplace({a_size, kNoTint, eighths});
+    if (isNew) turned->second = Turned(a_plain, a_size, eighths);
+    turned->second.lLastFrame = m_lFrame;
+    return turned->second.pTexture ? turned->second : a_plain;
 }
 
 void ScaledCopies::EndFrame() {
@@ -120,6 +137,8 @@ void ScaledCopies::EndFrame() {
         piece.ltSizes.clear();
         piece.ltEarlierTints.swap(piece.ltTints);
         piece.ltTints.clear();
+        piece.ltEarlierTurns.swap(piece.ltTurns);
+        piece.ltTurns.clear();
     }
     std::erase_if(m_pieces, [](const auto& a_entry) { return a_entry.second.copies.empty(); });
     ++m_lFrame;
@@ -179,6 +198,41 @@ ScaledCopies::Copy ScaledCopies::Tinted(const Copy& a_plain, Size a_size, Tint a
     if (!copy.pTexture) return copy;
     SDL_UpdateTexture(copy.pTexture.get(), nullptr, words.data(), width * Picture::kBytesPerPixel);
     SDL_SetTextureScaleMode(copy.pTexture.get(), SDL_ScaleModeLinear);
+    return copy;
+}
+
+ScaledCopies::Copy ScaledCopies::Turned(const Copy& a_plain, Size a_size, int a_nEighths) const {
+    const auto [width, height] = a_size;
+    const float degrees = float(a_nEighths) / kTurnSteps;
+    const double turn = double(degrees) * std::numbers::pi / 180;
+    const double reachX = std::abs(width * std::cos(turn)) + std::abs(height * std::sin(turn));
+    const double reachY = std::abs(width * std::sin(turn)) + std::abs(height * std::cos(turn));
+    // As much wider than the piece on each side, so that both stay centred on whole pixels.
+    const auto around = [](double a_dReach, int a_nLength) {
+        const int more = int(std::ceil(a_dReach)) + 2 - a_nLength;
+        return a_nLength + std::max(more + more % 2, 0);
+    };
+    const int turnedWidth = around(reachX, width);
+    const int turnedHeight = around(reachY, height);
+    Copy copy{.bOpaque = false,
+              .fDegrees = degrees,
+              .nByteCount = std::size_t(turnedWidth) * turnedHeight * Picture::kBytesPerPixel};
+    copy.pTexture.reset(
+        SDL_CreateTexture(m_pRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, turnedWidth, turnedHeight));
+    if (!copy.pTexture) return copy;
+
+    SDL_Texture* plain = a_plain.pTexture.get();
+    SDL_Texture* const earlierTarget = SDL_GetRenderTarget(m_pRenderer);
+    if (SDL_SetRenderTarget(m_pRenderer, copy.pTexture.get()) != 0) return {};
+    SDL_SetRenderDrawColor(m_pRenderer, 0, 0, 0, 0);
+    SDL_RenderClear(m_pRenderer);
+    SDL_SetTextureColorMod(plain, UINT8_MAX, UINT8_MAX, UINT8_MAX);
+    SDL_SetTextureAlphaMod(plain, UINT8_MAX);
+    SDL_SetTextureBlendMode(plain, SDL_BLENDMODE_NONE);
+    const SDL_Rect target{(turnedWidth - width) / 2, (turnedHeight - height) / 2, width, height};
+    SDL_RenderCopyEx(m_pRenderer, plain, nullptr, &target, degrees, nullptr, SDL_FLIP_NONE);
+    SDL_SetRenderTarget(m_pRenderer, earlierTarget);
+    SDL_SetTextureBlendMode(copy.pTexture.get(), SDL_BLENDMODE_BLEND);
     return copy;
 }
 

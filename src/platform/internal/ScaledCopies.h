@@ -27,6 +27,9 @@ public:
         /// What the pixels have been multiplied with already: a channel that is not full here is not to be applied
         /// again. An opaque copy keeps its opacity full, to be drawn as opaque pixels with a translucency.
         Tint tint = kNoTint;
+        /// The turn that the pixels have taken in already, clockwise; such a copy is drawn unturned, centred on the
+        /// quad's target.
+        float fDegrees = 0;
         std::size_t nByteCount = 0;
         std::uint64_t lLastFrame = 0;
     };
@@ -36,7 +39,8 @@ public:
     /// What to draw over the quad's target, which must be whole pixels; valid until the frame ends. While a piece
     /// changes its size from frame to frame, this is a copy of a nearby size for the renderer to stretch. In software,
     /// a piece that keeps its tint from one frame to the next is drawn from a copy that has taken the tint in, which
-    /// draws several times faster than a tint applied while drawing.
+    /// draws several times faster than a tint applied while drawing. Likewise a piece that keeps its turn, to the
+    /// eighth of a degree, is drawn from a copy that the renderer has turned once.
     const Copy& For(const Quad& a_quad);
     /// Drops the copies whose texture is gone or has changed, and those that have not been drawn for a while.
     void EndFrame();
@@ -49,18 +53,24 @@ private:
 
     struct Piece {
         std::weak_ptr<const Texture> pSource;
-        std::map<std::pair<Size, Tint>, Copy> copies;
+        /// By the size, the tint taken in and the turn taken in, in eighths of a degree.
+        std::map<std::tuple<Size, Tint, int>, Copy> copies;
         /// The sizes and the tints asked for in this frame and in the one before.
         std::vector<Size> ltSizes;
         std::vector<Size> ltEarlierSizes;
         std::vector<Tint> ltTints;
         std::vector<Tint> ltEarlierTints;
+        std::vector<int> ltTurns;
+        std::vector<int> ltEarlierTurns;
     };
 
     Size ExactSize(const Quad& a_quad) const;
+    const Copy& TurnedFor(Piece& a_piece, const Copy& a_plain, Size a_size, float a_fDegrees);
     Copy MakeCopy(const Quad& a_quad, Size a_size) const;
     /// The copy multiplied with the tint; an empty copy when the renderer refuses.
     Copy Tinted(const Copy& a_plain, Size a_size, Tint a_tint) const;
+    /// The copy turned by the renderer itself, so that it shows as it would if turned while drawing.
+    Copy Turned(const Copy& a_plain, Size a_size, int a_nEighths) const;
     std::size_t IdleByteCount() const;
 
     SDL_Renderer* const m_pRenderer;
