@@ -130,7 +130,7 @@ TEST_F(Screen, ShowsATexturesNewPixelsAndDoesNotKeepItAlive) {
 }
 
 TEST_F(Screen, ATintOrATurnThatStaysShowsTheSameToTheEyeInEveryFrame) {
-    const Quad paper{.target = kEverywhere, .clip = kEverywhere};
+    const Quad paper{.target = kEverywhere, .color = {0.2f, 0.4f, 0.9f, 1}, .clip = kEverywhere};
     Picture veil = Solid(8, 8, {200, 100, 40, 200});
     std::ranges::copy(Rgba{0, 0, 0, 0}, veil.At(0, 0));
     const Picture brick = Solid(8, 8, {200, 100, 40, 255});
@@ -139,15 +139,17 @@ TEST_F(Screen, ATintOrATurnThatStaysShowsTheSameToTheEyeInEveryFrame) {
         const Picture& picture;
         Color color;
         float degrees;
+        Rect target = {20, 20, 80, 60};
     } cases[] = {
         {"translucent", veil, {0.5f, 1, 0.25f, 0.6f}, 0},
         {"opaque, faded", brick, {1, 0.5f, 1, 0.5f}, 0},
         {"opaque, coloured", brick, {0.3f, 1, 0.7f, 1}, 0},
         {"turned", brick, {1, 1, 1, 1}, 30},
         {"turned back, tinted", veil, {0.5f, 1, 0.25f, 0.6f}, -100},
+        {"faded over the whole paper", brick, {0.8f, 1, 1, 0.3f}, 0, kEverywhere},
     };
     for (const auto& c : cases) {
-        Quad quad = QuadOf(c.picture, {20, 20, 80, 60});
+        Quad quad = QuadOf(c.picture, c.target);
         quad.color = c.color;
         quad.fDegrees = c.degrees;
         const Picture first = Capture({paper, quad});

@@ -80,6 +80,18 @@ void QuadPainter::Paint(std::span<const Quad> a_quads, const SDL_Rect& a_viewpor
         --first;
         isHidden = TakeCopy(*first) && HidesAll(*first, screen);
     }
+    // A picture seen through over a plain ground, as a page over the reader's paper, is drawn laid over it at once.
+    if (isHidden && !first->bNeedsCopy && std::next(first) != m_ltReady.end()) {
+        Ready& over = *std::next(first);
+        if (over.pCopy && over.pCopy->bOpaque && over.quad.fDegrees == 0 && over.clip == screen &&
+            over.quad.target.Intersection(screen) == screen) {
+            const ScaledCopies::Copy& laid = m_copies.For(over.quad, ScaledCopies::TintOf(first->quad.color));
+            if (laid.bOverGround) {
+                over.pCopy = &laid;
+                ++first;
+            }
+        }
+    }
     // Turning a copy draws into a texture of its own, after which the viewport is set again to be sure.
     SDL_RenderSetViewport(m_pRenderer, &a_viewport);
     if (!isHidden) Fill(screen, kBlack);
@@ -154,7 +166,9 @@ void QuadPainter::PaintTexture(const Quad& a_quad, const ScaledCopies::Copy& a_c
     };
     SDL_SetTextureColorMod(texture, left(0), left(1), left(2));
     SDL_SetTextureAlphaMod(texture, left(3));
-    SDL_SetTextureBlendMode(texture, BlendModeFor(a_copy.bOpaque && a_quad.fDegrees == 0, a_quad.color));
+    SDL_SetTextureBlendMode(texture, a_copy.bOverGround
+                                         ? SDL_BLENDMODE_NONE
+                                         : BlendModeFor(a_copy.bOpaque && a_quad.fDegrees == 0, a_quad.color));
     const SDL_Rect target = ToSdl(a_quad.target);
     if (a_copy.fDegrees != 0) {
         SDL_Point size{};

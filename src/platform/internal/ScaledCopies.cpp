@@ -80,7 +80,7 @@ ScaledCopies::Tint ScaledCopies::TintOf(const Color& a_color) {
     return {byte(a_color.r), byte(a_color.g), byte(a_color.b), byte(a_color.a)};
 }
 
-const ScaledCopies::Copy& ScaledCopies::For(const Quad& a_quad) {
+const ScaledCopies::Copy& ScaledCopies::For(const Quad& a_quad, Tint a_ground) {
     const Rect& source = a_quad.source;
     Piece& piece = m_pieces[{a_quad.texture->Stamp(), source.x, source.y, source.width, source.height, a_quad.bFlipX,
                              a_quad.bFlipY, a_quad.fCornerRadius}];
@@ -89,10 +89,10 @@ const ScaledCopies::Copy& ScaledCopies::For(const Quad& a_quad) {
     Size size = ExactSize(a_quad);
     if (std::ranges::count(piece.ltSizes, size) == 0) piece.ltSizes.push_back(size);
     const bool isChanging = !piece.ltEarlierSizes.empty() && std::ranges::count(piece.ltEarlierSizes, size) == 0;
-    if (isChanging && size.first * size.second > kSmallArea && !piece.copies.contains({size, kNoTint, 0}))
+    if (isChanging && size.first * size.second > kSmallArea && !piece.copies.contains({size, kNoTint, 0, kNoGround}))
         size = {HalvedLength(source.width, a_quad.target.width), HalvedLength(source.height, a_quad.target.height)};
 
-    const auto [entry, added] = piece.copies.try_emplace({size, kNoTint, 0});
+    const auto [entry, added] = piece.copies.try_emplace({size, kNoTint, 0, kNoGround});
     if (added) entry->second = MakeCopy(a_quad, size);
     entry->second.lLastFrame = m_lFrame;
     const Copy& plain = entry->second;
@@ -102,13 +102,15 @@ const ScaledCopies::Copy& ScaledCopies::For(const Quad& a_quad) {
 
     // A tint that changes every frame, as in a fade, would make a copy every frame.
     Tint tint = TintOf(a_quad.color);
-    if (std::ranges::count(piece.ltTints, tint) == 0) piece.ltTints.push_back(tint);
-    if (plain.bOpaque) tint[kAlpha] = UINT8_MAX;
-    const bool isSteady = std::ranges::count(piece.ltEarlierTints, TintOf(a_quad.color)) != 0;
-    if (!m_bSoftware || !plain.pTexture || tint == kNoTint || !isSteady) return plain;
+    if (!plain.bOpaque) a_ground = kNoGround;
+    const std::pair asked(tint, a_ground);
+    if (std::ranges::count(piece.ltTints, asked) == 0) piece.ltTints.push_back(asked);
+    const bool isSteady = std::ranges::count(piece.ltEarlierTints, asked) != 0;
+    if (plain.bOpaque && a_ground == kNoGround) tint[kAlpha] = UINT8_MAX;
+    if (!m_bSoftware || !plain.pTexture || (tint == kNoTint && a_ground == kNoGround) || !isSteady) return plain;
 
-    const auto [tinted, isNew] = piece.copies.try_emplace({size, tint, 0});
-    if (isNew) tinted->second = Tinted(plain, size, tint);
+    const auto [tinted, isNew] = piece.copies.try_emplace({size, tint, 0, a_ground});
+    if (isNew) tinted->second = Tinted(plain, size, tint, a_ground);
     tinted->second.lLastFrame = m_lFrame;
     return tinted->second.pTexture ? tinted->second : plain;
 }
@@ -119,7 +121,7 @@ const ScaledCopies::Copy& ScaledCopies::TurnedFor(Piece& a_piece, const Copy& a_
     // A piece that spins would make a copy every frame.
     if (!m_bSoftware || !a_plain.pTexture || eighths == 0 || std::ranges::count(a_piece.ltEarlierTurns, eighths) == 0)
         return a_plain;
-    const auto [turned, isNew] = a_piece.copies.try_emplace({a_size, kNoTint, eighths});
+    const auto [turned, isNew] = a_piece.copies.try_emplace({a_size, kNoTint, eighths, kNoGround});
     if (isNew) turned->second = Turned(a_plain, a_size, eighths);
     turned->second.lLastFrame = m_lFrame;
     return turned->second.pTexture ? turned->second : a_plain;
@@ -171,25 +173,34 @@ ScaledCopies::Copy ScaledCopies::MakeCopy(const Quad& a_quad, Size a_size) const
     return copy;
 }
 
-ScaledCopies::Copy ScaledCopies::Tinted(const Copy& a_plain, Size a_size, Tint a_tint) const {
+ScaledCopies::Copy ScaledCopies::Tinted(const Copy& a_plain, Size a_size, Tint a_tint, Tint a_ground) const {
     const auto [width, height] = a_size;
-    Copy copy{.bOpaque = a_plain.bOpaque, .tint = a_tint, .nByteCount = a_plain.nByteCount};
+    const bool isGrounded = a_ground != kNoGround;
+    Copy copy{.bOpaque = a_plain.bOpaque, .tint = a_tint, .bOverGround = isGrounded, .nByteCount = a_plain.nByteCount};
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(a_plain.pTexture.get(), nullptr, &pixels, &pitch) != 0) return copy;
     std::vector<Uint32> words(std::size_t(width) * height);
     // As the renderer multiplies while drawing, so that what shows is the same to the bit.
     const auto times = [](Uint32 a_nWord, int a_nShift, Uint8 a_nBy) {
-        return (a_nWord >> a_nShift & 0xFF) * a_nBy / 255 << a_nShift;
+        return (a_nWord >> a_nShift & 0xFF) * a_nBy / 255;
     };
-    for (int y = 0; y < height; ++y) {
-        const auto* row =
-            reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(pixels) + std::ptrdiff_t{y} * pitch);
-        Uint32* out = &words[std::size_t(y) * width];
-        for (int x = 0; x < width; ++x)
-            out[x] = times(row[x], 24, a_tint[3]) | times(row[x], 16, a_tint[0]) | times(row[x], 8, a_tint[1]) |
-                     times(row[x], 0, a_tint[2]);
-    }
+    const Uint32 opacity = a_tint[kAlpha];
+    const auto over = [&](Uint32 a_nWord, int a_nShift, int a_nChannel) -> Uint32 {
+        const Uint32 tinted = times(a_nWord, a_nShift, a_tint[a_nChannel]);
+        if (!isGrounded) return tinted << a_nShift;
+        return (tinted * opacity + a_ground[a_nChannel] * (UINT8_MAX - opacity) + 127) / 255 << a_nShift;
+    };
+    ForEachRowBand(height, words.size(), [&](int a_nFirstRow, int a_nEndRow) {
+        for (int y = a_nFirstRow; y < a_nEndRow; ++y) {
+            const auto* row =
+                reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(pixels) + std::ptrdiff_t{y} * pitch);
+            Uint32* out = &words[std::size_t(y) * width];
+            for (int x = 0; x < width; ++x)
+                out[x] = (isGrounded ? Uint32{UINT8_MAX} << 24 : times(row[x], 24, a_tint[kAlpha]) << 24) |
+                         over(row[x], 16, 0) | over(row[x], 8, 1) | over(row[x], 0, 2);
+        }
+    });
     SDL_UnlockTexture(a_plain.pTexture.get());
 
     Uint32 format = 0;

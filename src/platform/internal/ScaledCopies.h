@@ -18,6 +18,8 @@ public:
     /// Red, green, blue and opacity, as the renderer multiplies a texture's pixels with them.
     using Tint = std::array<Uint8, 4>;
     static constexpr Tint kNoTint{UINT8_MAX, UINT8_MAX, UINT8_MAX, UINT8_MAX};
+    /// A colour that a piece is known to be drawn over, opaque; or none.
+    static constexpr Tint kNoGround{0, 0, 0, 0};
     static Tint TintOf(const Color& a_color);
 
     struct Copy {
@@ -30,6 +32,8 @@ public:
         /// The turn that the pixels have taken in already, clockwise; such a copy is drawn unturned, centred on the
         /// quad's target.
         float fDegrees = 0;
+        /// Already laid over its ground: opaque pixels, to be drawn as they are.
+        bool bOverGround = false;
         std::size_t nByteCount = 0;
         std::uint64_t lLastFrame = 0;
     };
@@ -41,7 +45,8 @@ public:
     /// a piece that keeps its tint from one frame to the next is drawn from a copy that has taken the tint in, which
     /// draws several times faster than a tint applied while drawing. Likewise a piece that keeps its turn, to the
     /// eighth of a degree, is drawn from a copy that the renderer has turned once.
-    const Copy& For(const Quad& a_quad);
+    /// An opaque piece that is seen over a ground colour may be laid over it in the copy, when steady.
+    const Copy& For(const Quad& a_quad, Tint a_ground = kNoGround);
     /// Drops the copies whose texture is gone or has changed, and those that have not been drawn for a while.
     void EndFrame();
     void Clear() { m_pieces.clear(); }
@@ -53,13 +58,14 @@ private:
 
     struct Piece {
         std::weak_ptr<const Texture> pSource;
-        /// By the size, the tint taken in and the turn taken in, in eighths of a degree.
-        std::map<std::tuple<Size, Tint, int>, Copy> copies;
+        /// By the size, the tint taken in, the turn taken in, in eighths of a degree, and the ground.
+        std::map<std::tuple<Size, Tint, int, Tint>, Copy> copies;
         /// The sizes and the tints asked for in this frame and in the one before.
         std::vector<Size> ltSizes;
         std::vector<Size> ltEarlierSizes;
-        std::vector<Tint> ltTints;
-        std::vector<Tint> ltEarlierTints;
+        /// With their grounds.
+        std::vector<std::pair<Tint, Tint>> ltTints;
+        std::vector<std::pair<Tint, Tint>> ltEarlierTints;
         std::vector<int> ltTurns;
         std::vector<int> ltEarlierTurns;
     };
@@ -68,7 +74,7 @@ private:
     const Copy& TurnedFor(Piece& a_piece, const Copy& a_plain, Size a_size, float a_fDegrees);
     Copy MakeCopy(const Quad& a_quad, Size a_size) const;
     /// The copy multiplied with the tint; an empty copy when the renderer refuses.
-    Copy Tinted(const Copy& a_plain, Size a_size, Tint a_tint) const;
+    Copy Tinted(const Copy& a_plain, Size a_size, Tint a_tint, Tint a_ground) const;
     /// The copy turned by the renderer itself, so that it shows as it would if turned while drawing.
     Copy Turned(const Copy& a_plain, Size a_size, int a_nEighths) const;
     std::size_t IdleByteCount() const;
