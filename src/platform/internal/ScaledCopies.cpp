@@ -26,25 +26,45 @@ int HalvedLength(float a_fSource, float a_fTarget) {
     return WholeLength(a_fSource);
 }
 
+/// Whether each pixel or one beside it in its row is visible, a byte a pixel.
+std::vector<std::uint8_t> VisibleAcross(const Picture& a_picture, int a_nRow) {
+    const int width = a_picture.nWidth;
+    std::vector<std::uint8_t> visible(width);
+    const std::uint8_t* pixel = a_picture.At(0, a_nRow);
+    for (int x = 0; x < width; ++x) {
+        const std::uint8_t alpha = pixel[std::size_t(x) * Picture::kBytesPerPixel + kAlpha];
+        if (alpha == 0) continue;
+        for (int near = std::max(x - 1, 0); near <= std::min(x + 1, width - 1); ++near) visible[near] = 1;
+    }
+    return visible;
+}
+
 /// Gives transparent pixels the colour of a visible neighbour, or else stretching would darken the edges.
 void BleedColours(Picture& a_picture) {
     constexpr std::pair<int, int> kNeighbours[] = {{-1, 0},  {1, 0},  {0, -1}, {0, 1},
                                                    {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+    const int lastRow = a_picture.nHeight - 1;
     // A band reads its neighbours' rows, but only pixels with colour, which no band writes.
     ForEachRowBand(
         a_picture.nHeight, a_picture.pixels.size() / Picture::kBytesPerPixel, [&](int a_nFirstRow, int a_nEndRow) {
+            // Most transparent pixels have no visible neighbour, which these rows show without looking at eight.
+            std::vector<std::uint8_t> above = VisibleAcross(a_picture, std::max(a_nFirstRow - 1, 0));
+            std::vector<std::uint8_t> here = VisibleAcross(a_picture, a_nFirstRow);
             for (int y = a_nFirstRow; y < a_nEndRow; ++y) {
+                std::vector<std::uint8_t> below = VisibleAcross(a_picture, std::min(y + 1, lastRow));
                 for (int x = 0; x < a_picture.nWidth; ++x) {
                     std::uint8_t* pixel = a_picture.At(x, y);
-                    if (pixel[kAlpha] != 0) continue;
+                    if (pixel[kAlpha] != 0 || (above[x] | here[x] | below[x]) == 0) continue;
                     for (const auto& [right, down] : kNeighbours) {
                         const std::uint8_t* neighbour = a_picture.At(std::clamp(x + right, 0, a_picture.nWidth - 1),
-                                                                     std::clamp(y + down, 0, a_picture.nHeight - 1));
+                                                                     std::clamp(y + down, 0, lastRow));
                         if (neighbour[kAlpha] == 0) continue;
                         std::copy_n(neighbour, kAlpha, pixel);
                         break;
                     }
                 }
+                above.swap(here);
+                here.swap(below);
             }
         });
 }
