@@ -202,6 +202,27 @@ TEST_F(Screen, AQuadOverTheWholeScreenHidesWhatLiesUnderItOnlyWhenOpaque) {
     EXPECT_EQ(PixelAt(over, 15, 15), kGreen);
 }
 
+TEST_F(Screen, WhatChangesAmongQuadsThatStayTheSameShowsAtOnce) {
+    const Rgba kGreen{0, 255, 0, 255};
+    const Quad paper{.target = kEverywhere, .clip = kEverywhere};
+    Quad low = QuadOf(Solid(4, 4, kRed), {0, 0, 100, 100});
+    Quad high = QuadOf(Solid(4, 4, kBlue), {50, 50, 100, 100});
+    const auto shown = [&] {
+        const Picture screen = Capture({paper, low, high});
+        return std::pair(PixelAt(screen, 10, 10), PixelAt(screen, 120, 120));
+    };
+    for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(shown(), std::pair(kRed, kBlue)) << frame;
+    high.color = {0, 1, 1, 1};
+    EXPECT_EQ(shown(), std::pair(kRed, Rgba{0, 0, 255, 255}));
+    EXPECT_EQ(shown().first, kRed);
+    low.texture->Replace(Solid(4, 4, kGreen));
+    EXPECT_EQ(shown(), std::pair(kGreen, Rgba{0, 0, 255, 255}));
+    low.target.x = 300;
+    for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(shown().first, Rgba({255, 255, 255, 255})) << frame;
+    high.clip.width = 100;
+    EXPECT_EQ(shown().second, Rgba({255, 255, 255, 255}));
+}
+
 TEST_F(Screen, AWideWindowCentresTheViewportForDrawingAndPointing) {
     m_window.Resize(1000, 400);
     const auto events = EventsFrom({

@@ -12,6 +12,8 @@ constexpr Color kBarColor = Color::FromBytes(14, 13, 18);
 constexpr float kMostViewports = 2;
 /// A turned target cannot be cut down, and in software it costs memory by its size.
 constexpr float kLongestTurnedSide = 8192;
+/// Fewer quads than this that stay the same are drawn as they are.
+constexpr std::size_t kLeastStillLooks = 3;
 
 Uint8 ToByte(float a_fShare) {
     return a_fShare > 0 ? Uint8(std::lround(std::min(a_fShare, 1.0f) * 255)) : 0;
@@ -94,9 +96,17 @@ void QuadPainter::Paint(std::span<const Quad> a_quads, const SDL_Rect& a_viewpor
     }
     // Turning a copy draws into a texture of its own, after which the viewport is set again to be sure.
     SDL_RenderSetViewport(m_pRenderer, &a_viewport);
-    if (!isHidden) Fill(screen, kBlack);
-    for (auto ready = first; ready != m_ltReady.end(); ++ready)
+
+    std::vector<Look> looks;
+    looks.reserve(std::size_t(m_ltReady.end() - first) + 1);
+    looks.push_back(isHidden ? Look{} : Look{.color = kBlack});
+    for (auto ready = first; ready != m_ltReady.end(); ++ready) looks.push_back(LookOf(*ready));
+    const std::size_t still =
+        PaintStill(std::span(m_ltReady).subspan(std::size_t(first - m_ltReady.begin())), looks, a_viewport);
+    if (still == 0 && !isHidden) Fill(screen, kBlack);
+    for (auto ready = first + std::ptrdiff_t(still == 0 ? 0 : still - 1); ready != m_ltReady.end(); ++ready)
         if (!ready->bNeedsCopy || ready->pCopy) PaintReady(*ready);
+    m_ltLastLooks = std::move(looks);
 
     m_ltReady.clear();
     SDL_RenderSetClipRect(m_pRenderer, nullptr);
@@ -125,6 +135,52 @@ std::optional<QuadPainter::Ready> QuadPainter::Prepare(Quad a_quad, const Rect& 
     }
     if (!IsDrawable(a_quad.source)) return {};
     return Ready{.quad = std::move(a_quad), .clip = clip, .bNeedsCopy = true};
+}
+
+QuadPainter::Look QuadPainter::LookOf(const Ready& a_ready) {
+    const Quad& quad = a_ready.quad;
+    return {.lStamp = quad.texture ? quad.texture->Stamp() : 0,
+            .source = quad.source,
+            .target = a_ready.pCopy ? quad.target : a_ready.fill,
+            .fDegrees = quad.fDegrees,
+            .bFlipX = quad.bFlipX,
+            .bFlipY = quad.bFlipY,
+            .fCornerRadius = quad.fCornerRadius,
+            .color = quad.color,
+            .clip = a_ready.clip};
+}
+
+std::size_t QuadPainter::PaintStill(std::span<const Ready> a_ready, std::span<const Look> a_looks,
+                                    const SDL_Rect& a_viewport) {
+    const auto startsWith = [&](std::span<const Look> a_prefix) {
+        return a_prefix.size() <= a_looks.size() && std::ranges::equal(a_prefix, a_looks.first(a_prefix.size()));
+    };
+    const bool fits = m_pStill && m_stillSize.x == a_viewport.w && m_stillSize.y == a_viewport.h;
+    if (!fits || m_ltStillLooks.size() < kLeastStillLooks || !startsWith(m_ltStillLooks)) {
+        // What stayed the same since the last frame is likely to stay a while longer.
+        const auto [same, _] = std::ranges::mismatch(a_looks, m_ltLastLooks);
+        const auto count = std::size_t(same - a_looks.begin());
+        if (count < kLeastStillLooks || count < a_looks.size() / 2) return 0;
+        if (!fits) {
+            m_pStill.reset(SDL_CreateTexture(m_pRenderer, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_TARGET,
+                                             a_viewport.w, a_viewport.h));
+            m_stillSize = {a_viewport.w, a_viewport.h};
+            m_ltStillLooks.clear();
+        }
+        if (!m_pStill || SDL_SetRenderTarget(m_pRenderer, m_pStill.get()) != 0) return 0;
+        const Rect screen{0, 0, float(a_viewport.w), float(a_viewport.h)};
+        SDL_RenderSetClipRect(m_pRenderer, nullptr);
+        Fill(screen, kBlack);
+        for (const Ready& ready : a_ready.first(count - 1))
+            if (!ready.bNeedsCopy || ready.pCopy) PaintReady(ready);
+        SDL_SetRenderTarget(m_pRenderer, nullptr);
+        SDL_RenderSetViewport(m_pRenderer, &a_viewport);
+        m_ltStillLooks.assign(a_looks.begin(), a_looks.begin() + std::ptrdiff_t(count));
+    }
+    SDL_RenderSetClipRect(m_pRenderer, nullptr);
+    SDL_SetTextureBlendMode(m_pStill.get(), SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(m_pRenderer, m_pStill.get(), nullptr, nullptr);
+    return m_ltStillLooks.size();
 }
 
 bool QuadPainter::TakeCopy(Ready& a_ready) {
