@@ -221,6 +221,15 @@ TEST_F(Screen, WhatChangesAmongQuadsThatStayTheSameShowsAtOnce) {
     for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(shown().first, Rgba({255, 255, 255, 255})) << frame;
     high.clip.width = 100;
     EXPECT_EQ(shown().second, Rgba({255, 255, 255, 255}));
+
+    Quad ground{.target = kEverywhere, .color = {0, 0, 0, 1}, .clip = kEverywhere};
+    Quad page = QuadOf(Solid(4, 4, kRed), kEverywhere);
+    page.color.a = 0.5f;
+    const Quad mark = QuadOf(Solid(4, 4, kRed), {100, 100, 10, 10});
+    for (int frame = 0; frame < 3; ++frame) EXPECT_NEAR(PixelAt(Capture({ground, page, mark}), 9, 9)[2], 0, 2) << frame;
+    ground.color.b = 1;
+    for (int frame = 0; frame < 3; ++frame)
+        EXPECT_NEAR(PixelAt(Capture({ground, page, mark}), 9, 9)[2], 128, 2) << frame;
 }
 
 TEST_F(Screen, AWideWindowCentresTheViewportForDrawingAndPointing) {

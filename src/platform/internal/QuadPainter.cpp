@@ -82,6 +82,8 @@ void QuadPainter::Paint(std::span<const Quad> a_quads, const SDL_Rect& a_viewpor
         --first;
         isHidden = TakeCopy(*first) && HidesAll(*first, screen);
     }
+    // What the first quad drawn lies on: black, or nothing that shows, or the ground that it is laid over.
+    Look ground = isHidden ? Look{} : Look{.color = kBlack};
     // A picture seen through over a plain ground, as a page over the reader's paper, is drawn laid over it at once.
     if (isHidden && !first->bNeedsCopy && std::next(first) != m_ltReady.end()) {
         Ready& over = *std::next(first);
@@ -90,6 +92,7 @@ void QuadPainter::Paint(std::span<const Quad> a_quads, const SDL_Rect& a_viewpor
             const ScaledCopies::Copy& laid = m_copies.For(over.quad, ScaledCopies::TintOf(first->quad.color));
             if (laid.bOverGround) {
                 over.pCopy = &laid;
+                ground = LookOf(*first);
                 ++first;
             }
         }
@@ -99,7 +102,7 @@ void QuadPainter::Paint(std::span<const Quad> a_quads, const SDL_Rect& a_viewpor
 
     std::vector<Look> looks;
     looks.reserve(std::size_t(m_ltReady.end() - first) + 1);
-    looks.push_back(isHidden ? Look{} : Look{.color = kBlack});
+    looks.push_back(ground);
     for (auto ready = first; ready != m_ltReady.end(); ++ready) looks.push_back(LookOf(*ready));
     const std::size_t still =
         PaintStill(std::span(m_ltReady).subspan(std::size_t(first - m_ltReady.begin())), looks, a_viewport);
