@@ -96,7 +96,8 @@ Picture Picture::Resized(const Rect& a_area, int a_nWidth, int a_nHeight) const 
 
     const AxisFilter columns(a_area.x, a_area.width, nWidth, a_nWidth);
     const AxisFilter rows(a_area.y, a_area.height, nHeight, a_nHeight);
-    const std::size_t work = std::size_t(columns.nEnd - columns.nBegin) * std::max(rows.nEnd - rows.nBegin, a_nHeight);
+    const std::size_t work = std::max(std::size_t(columns.nEnd - columns.nBegin) * (rows.nEnd - rows.nBegin),
+                                      std::size_t(a_nWidth) * a_nHeight);
     ForEachRowBand(a_nHeight, work, [&](int a_nFirstRow, int a_nEndRow) {
         std::vector<float> sums(std::size_t(columns.nEnd - columns.nBegin) * kBytesPerPixel);
         for (int y = a_nFirstRow; y < a_nEndRow; ++y) {

@@ -15,6 +15,8 @@ constexpr int kSmallArea = 64 * 64;
 constexpr std::uint64_t kMostIdleFrames = 300;
 constexpr std::size_t kMostIdleBytes = 8 << 20;
 constexpr float kTurnSteps = 8;
+/// How long a piece that changed its size is taken to go on changing it.
+constexpr std::uint64_t kSettlingFrames = 30;
 
 int WholeLength(float a_fLength) {
     return int(std::lround(std::clamp<float>(a_fLength, 1, kLongestSide)));
@@ -108,7 +110,10 @@ const ScaledCopies::Copy& ScaledCopies::For(const Quad& a_quad, Tint a_ground) {
 
     Size size = ExactSize(a_quad);
     if (std::ranges::count(piece.ltSizes, size) == 0) piece.ltSizes.push_back(size);
-    const bool isChanging = !piece.ltEarlierSizes.empty() && std::ranges::count(piece.ltEarlierSizes, size) == 0;
+    if (!piece.ltEarlierSizes.empty() && std::ranges::count(piece.ltEarlierSizes, size) == 0)
+        piece.lChangedFrame = m_lFrame;
+    // A size that is held for a frame or two between changes, as in a slow pulse, is not worth an exact copy either.
+    const bool isChanging = piece.lChangedFrame && m_lFrame - *piece.lChangedFrame < kSettlingFrames;
     if (isChanging && size.first * size.second > kSmallArea && !piece.copies.contains({size, kNoTint, 0, kNoGround}))
         size = {HalvedLength(source.width, a_quad.target.width), HalvedLength(source.height, a_quad.target.height)};
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <tuple>
 
 #include <SDL.h>
@@ -63,6 +64,8 @@ private:
         /// The sizes and the tints asked for in this frame and in the one before.
         std::vector<Size> ltSizes;
         std::vector<Size> ltEarlierSizes;
+        /// When the piece last showed at a size that it had not shown in the frame before.
+        std::optional<std::uint64_t> lChangedFrame;
         /// With their grounds.
         std::vector<std::pair<Tint, Tint>> ltTints;
         std::vector<std::pair<Tint, Tint>> ltEarlierTints;
