@@ -16,7 +16,7 @@ constexpr std::uint64_t kMostIdleFrames = 300;
 constexpr std::size_t kMostIdleBytes = 8 << 20;
 constexpr float kTurnSteps = 8;
 /// How long a piece that changed its size is taken to go on changing it.
-constexpr std::uint64_t kSettlingFrames = 30;
+constexpr std::uint64_t kSettlingFrames = 8;
 
 int WholeLength(float a_fLength) {
     return int(std::lround(std::clamp<float>(a_fLength, 1, kLongestSide)));
