@@ -206,7 +206,7 @@ ScaledCopies::Copy ScaledCopies::Tinted(const Copy& a_plain, Size a_size, Tint a
     int pitch = 0;
     if (SDL_LockTexture(a_plain.pTexture.get(), nullptr, &pixels, &pitch) != 0) return copy;
     std::vector<Uint32> words(std::size_t(width) * height);
-    // As the renderer multiplies while drawing, so that what shows is the same to the bit.
+    // As the renderer multiplies while drawing; only its blending of the result may round otherwise, by a level or two.
     const auto times = [](Uint32 a_nWord, int a_nShift, Uint8 a_nBy) {
         return (a_nWord >> a_nShift & 0xFF) * a_nBy / 255;
     };
