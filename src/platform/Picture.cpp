@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/internal/RowBands.h"
+
 namespace seoga {
 namespace {
 
@@ -94,14 +96,18 @@ Picture Picture::Resized(const Rect& a_area, int a_nWidth, int a_nHeight) const 
 
     const AxisFilter columns(a_area.x, a_area.width, nWidth, a_nWidth);
     const AxisFilter rows(a_area.y, a_area.height, nHeight, a_nHeight);
-    std::vector<float> sums(std::size_t(columns.nEnd - columns.nBegin) * kBytesPerPixel);
-    for (int y = 0; y < a_nHeight; ++y) {
-        const Footprint& footprint = rows.ltFootprints[y];
-        std::ranges::fill(sums, 0.0f);
-        for (int i = 0; i < footprint.nCount; ++i)
-            Accumulate(At(columns.nBegin, footprint.nFirst + i), rows.ltWeights[footprint.nFirstWeight + i], sums);
-        Resolve(sums.data(), columns, result.At(0, y));
-    }
+    const std::size_t work = std::max(std::size_t(columns.nEnd - columns.nBegin) * (rows.nEnd - rows.nBegin),
+                                      std::size_t(a_nWidth) * a_nHeight);
+    ForEachRowBand(a_nHeight, work, [&](int a_nFirstRow, int a_nEndRow) {
+        std::vector<float> sums(std::size_t(columns.nEnd - columns.nBegin) * kBytesPerPixel);
+        for (int y = a_nFirstRow; y < a_nEndRow; ++y) {
+            const Footprint& footprint = rows.ltFootprints[y];
+            std::ranges::fill(sums, 0.0f);
+            for (int i = 0; i < footprint.nCount; ++i)
+                Accumulate(At(columns.nBegin, footprint.nFirst + i), rows.ltWeights[footprint.nFirstWeight + i], sums);
+            Resolve(sums.data(), columns, result.At(0, y));
+        }
+    });
     return result;
 }
 

@@ -129,6 +129,109 @@ TEST_F(Screen, ShowsATexturesNewPixelsAndDoesNotKeepItAlive) {
     EXPECT_EQ(quad.texture.use_count(), 1);
 }
 
+TEST_F(Screen, ATintOrATurnThatStaysShowsTheSameToTheEyeInEveryFrame) {
+    const Quad paper{.target = kEverywhere, .color = {0.2f, 0.4f, 0.9f, 1}, .clip = kEverywhere};
+    Picture veil = Solid(8, 8, {200, 100, 40, 200});
+    std::ranges::copy(Rgba{0, 0, 0, 0}, veil.At(0, 0));
+    const Picture brick = Solid(8, 8, {200, 100, 40, 255});
+    const struct {
+        const char* name;
+        const Picture& picture;
+        Color color;
+        float degrees;
+        Rect target = {20, 20, 80, 60};
+    } cases[] = {
+        {"translucent", veil, {0.5f, 1, 0.25f, 0.6f}, 0},
+        {"opaque, faded", brick, {1, 0.5f, 1, 0.5f}, 0},
+        {"opaque, coloured", brick, {0.3f, 1, 0.7f, 1}, 0},
+        {"turned", brick, {1, 1, 1, 1}, 30},
+        {"turned back, tinted", veil, {0.5f, 1, 0.25f, 0.6f}, -100},
+        {"faded over the whole paper", brick, {0.8f, 1, 1, 0.3f}, 0, kEverywhere},
+    };
+    for (const auto& c : cases) {
+        Quad quad = QuadOf(c.picture, c.target);
+        quad.color = c.color;
+        quad.fDegrees = c.degrees;
+        const Picture first = Capture({paper, quad});
+        for (int frame = 0; frame < 3; ++frame) {
+            const Picture later = Capture({paper, quad});
+            // Blending rounds differently in the renderer's quicker ways, by a level or two.
+            for (int y = 0; y < 120; y += 3)
+                for (int x = 0; x < 120; x += 3)
+                    for (int channel = 0; channel < Picture::kBytesPerPixel; ++channel)
+                        ASSERT_NEAR(PixelAt(later, x, y)[channel], PixelAt(first, x, y)[channel], 3)
+                            << c.name << " at " << x << ", " << y;
+        }
+    }
+}
+
+TEST_F(Screen, AQuadOverTheWholeScreenHidesWhatLiesUnderItOnlyWhenOpaque) {
+    const Rgba kGreen{0, 255, 0, 255};
+    const struct {
+        const char* name;
+        void (*change)(Quad&);
+        bool showsUnder;
+    } cases[] = {
+        {"opaque", [](Quad&) {}, false},
+        {"a plain fill",
+         [](Quad& a_quad) {
+             a_quad.texture = nullptr, a_quad.color = {0, 1, 0, 1};
+         },
+         false},
+        {"translucent pixels",
+         [](Quad& a_quad) {
+             a_quad.texture = std::make_shared<Texture>(Solid(4, 4, {0, 255, 0, 0}));
+         },
+         true},
+        {"faded", [](Quad& a_quad) { a_quad.color.a = 0.5f; }, true},
+        {"clipped", [](Quad& a_quad) { a_quad.clip.x = 20; }, true},
+        {"short", [](Quad& a_quad) { a_quad.target.y = 10; }, true},
+        {"turned", [](Quad& a_quad) { a_quad.fDegrees = 10; }, true},
+    };
+    for (const auto& c : cases) {
+        Quad cover = QuadOf(Solid(4, 4, kGreen), kEverywhere);
+        c.change(cover);
+        // Whatever the frame before left must not show through either.
+        Capture({QuadOf(Solid(4, 4, kBlue), kEverywhere)});
+        const Rgba shown = PixelAt(Capture({QuadOf(Solid(4, 4, kRed), kEverywhere), cover}), 5, 5);
+        EXPECT_EQ(shown[0] > 0, c.showsUnder) << c.name;
+        EXPECT_EQ(shown[2], 0) << c.name;
+    }
+    const Picture over = Capture({QuadOf(Solid(4, 4, kGreen), kEverywhere), QuadOf(Solid(4, 4, kRed), {0, 0, 10, 10})});
+    EXPECT_EQ(PixelAt(over, 5, 5), kRed);
+    EXPECT_EQ(PixelAt(over, 15, 15), kGreen);
+}
+
+TEST_F(Screen, WhatChangesAmongQuadsThatStayTheSameShowsAtOnce) {
+    const Rgba kGreen{0, 255, 0, 255};
+    const Quad paper{.target = kEverywhere, .clip = kEverywhere};
+    Quad low = QuadOf(Solid(4, 4, kRed), {0, 0, 100, 100});
+    Quad high = QuadOf(Solid(4, 4, kBlue), {50, 50, 100, 100});
+    const auto shown = [&] {
+        const Picture screen = Capture({paper, low, high});
+        return std::pair(PixelAt(screen, 10, 10), PixelAt(screen, 120, 120));
+    };
+    for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(shown(), std::pair(kRed, kBlue)) << frame;
+    high.color = {0, 1, 1, 1};
+    EXPECT_EQ(shown(), std::pair(kRed, Rgba{0, 0, 255, 255}));
+    EXPECT_EQ(shown().first, kRed);
+    low.texture->Replace(Solid(4, 4, kGreen));
+    EXPECT_EQ(shown(), std::pair(kGreen, Rgba{0, 0, 255, 255}));
+    low.target.x = 300;
+    for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(shown().first, Rgba({255, 255, 255, 255})) << frame;
+    high.clip.width = 100;
+    EXPECT_EQ(shown().second, Rgba({255, 255, 255, 255}));
+
+    Quad ground{.target = kEverywhere, .color = {0, 0, 0, 1}, .clip = kEverywhere};
+    Quad page = QuadOf(Solid(4, 4, kRed), kEverywhere);
+    page.color.a = 0.5f;
+    const Quad mark = QuadOf(Solid(4, 4, kRed), {100, 100, 10, 10});
+    for (int frame = 0; frame < 3; ++frame) EXPECT_NEAR(PixelAt(Capture({ground, page, mark}), 9, 9)[2], 0, 2) << frame;
+    ground.color.b = 1;
+    for (int frame = 0; frame < 3; ++frame)
+        EXPECT_NEAR(PixelAt(Capture({ground, page, mark}), 9, 9)[2], 128, 2) << frame;
+}
+
 TEST_F(Screen, AWideWindowCentresTheViewportForDrawingAndPointing) {
     m_window.Resize(1000, 400);
     const auto events = EventsFrom({

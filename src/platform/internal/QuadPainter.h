@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/internal/ScaledCopies.h"
 
 namespace seoga {
@@ -12,17 +14,61 @@ public:
     /// One frame: dark bars, and the quads over black in the viewport, which is in the renderer's pixels.
     void Paint(std::span<const Quad> a_quads, const SDL_Rect& a_viewport);
     /// For when the graphics card has lost its textures.
-    void ForgetTextures() { m_copies.Clear(); }
+    void ForgetTextures() {
+        m_copies.Clear();
+        m_pStill.reset();
+        m_ltStillLooks.clear();
+    }
 
 private:
-    void PaintQuad(Quad a_quad, const Rect& a_screen);
+    /// A quad that shows, snapped and cut down, with what draws it: its copy, or else a plain fill of an area.
+    struct Ready {
+        Quad quad;
+        Rect clip;
+        Rect fill;
+        bool bNeedsCopy = false;
+        /// Null until taken, and when the renderer refused the copy.
+        const ScaledCopies::Copy* pCopy = nullptr;
+    };
+
+    /// What a quad shows, to tell whether a frame shows the same as another, without holding on to its texture.
+    struct Look {
+        std::uint64_t lStamp = 0;
+        Rect source;
+        Rect target;
+        float fDegrees = 0;
+        bool bFlipX = false;
+        bool bFlipY = false;
+        float fCornerRadius = 0;
+        Color color;
+        Rect clip;
+
+        bool operator==(const Look&) const = default;
+    };
+
+    static Look LookOf(const Ready& a_ready);
+    /// Draws, from one picture of them, the first quads that showed the same in the frames before; gives how many
+    /// looks it drew, counting the ground first, or none. The looks are the ground's and then the quads'.
+    std::size_t PaintStill(std::span<const Ready> a_ready, std::span<const Look> a_looks, const SDL_Rect& a_viewport);
+    std::optional<Ready> Prepare(Quad a_quad, const Rect& a_screen);
+    /// False when the renderer refused it.
+    bool TakeCopy(Ready& a_ready);
+    static bool HidesAll(const Ready& a_ready, const Rect& a_screen);
+    void PaintReady(const Ready& a_ready);
     void Fill(const Rect& a_area, const Color& a_color);
-    void PaintTexture(const Quad& a_quad);
+    void PaintTexture(const Quad& a_quad, const ScaledCopies::Copy& a_copy);
 
     SDL_Renderer* const m_pRenderer;
     ScaledCopies m_copies;
     /// Stands in for the texture of a plain rectangle that is turned.
     const TexturePtr m_pWhite;
+    /// This frame's, kept to spare an allocation a frame.
+    std::vector<Ready> m_ltReady;
+    std::vector<Look> m_ltLastLooks;
+    /// The first quads of recent frames, which stayed the same, drawn once; and what they showed.
+    Handle<SDL_Texture, SDL_DestroyTexture> m_pStill;
+    SDL_Point m_stillSize{};
+    std::vector<Look> m_ltStillLooks;
 };
 
 }  // namespace seoga

@@ -1,6 +1,9 @@
 #include "platform/internal/ScaledCopies.h"
 
 #include <cmath>
+#include <numbers>
+
+#include "platform/internal/RowBands.h"
 
 namespace seoga {
 namespace {
@@ -11,6 +14,9 @@ constexpr int kLongestSide = 4096;
 constexpr int kSmallArea = 64 * 64;
 constexpr std::uint64_t kMostIdleFrames = 300;
 constexpr std::size_t kMostIdleBytes = 8 << 20;
+constexpr float kTurnSteps = 8;
+/// How long a piece that changed its size is taken to go on changing it.
+constexpr std::uint64_t kSettlingFrames = 8;
 
 int WholeLength(float a_fLength) {
     return int(std::lround(std::clamp<float>(a_fLength, 1, kLongestSide)));
@@ -22,36 +28,62 @@ int HalvedLength(float a_fSource, float a_fTarget) {
     return WholeLength(a_fSource);
 }
 
+/// Whether each pixel or one beside it in its row is visible, a byte a pixel.
+std::vector<std::uint8_t> VisibleAcross(const Picture& a_picture, int a_nRow) {
+    const int width = a_picture.nWidth;
+    std::vector<std::uint8_t> visible(width);
+    const std::uint8_t* pixel = a_picture.At(0, a_nRow);
+    for (int x = 0; x < width; ++x) {
+        const std::uint8_t alpha = pixel[std::size_t(x) * Picture::kBytesPerPixel + kAlpha];
+        if (alpha == 0) continue;
+        for (int near = std::max(x - 1, 0); near <= std::min(x + 1, width - 1); ++near) visible[near] = 1;
+    }
+    return visible;
+}
+
 /// Gives transparent pixels the colour of a visible neighbour, or else stretching would darken the edges.
 void BleedColours(Picture& a_picture) {
     constexpr std::pair<int, int> kNeighbours[] = {{-1, 0},  {1, 0},  {0, -1}, {0, 1},
                                                    {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
-    for (int y = 0; y < a_picture.nHeight; ++y) {
-        for (int x = 0; x < a_picture.nWidth; ++x) {
-            std::uint8_t* pixel = a_picture.At(x, y);
-            if (pixel[kAlpha] != 0) continue;
-            for (const auto& [right, down] : kNeighbours) {
-                const std::uint8_t* neighbour = a_picture.At(std::clamp(x + right, 0, a_picture.nWidth - 1),
-                                                             std::clamp(y + down, 0, a_picture.nHeight - 1));
-                if (neighbour[kAlpha] == 0) continue;
-                std::copy_n(neighbour, kAlpha, pixel);
-                break;
+    const int lastRow = a_picture.nHeight - 1;
+    // A band reads its neighbours' rows, but only pixels with colour, which no band writes.
+    ForEachRowBand(
+        a_picture.nHeight, a_picture.pixels.size() / Picture::kBytesPerPixel, [&](int a_nFirstRow, int a_nEndRow) {
+            // Most transparent pixels have no visible neighbour, which these rows show without looking at eight.
+            std::vector<std::uint8_t> above = VisibleAcross(a_picture, std::max(a_nFirstRow - 1, 0));
+            std::vector<std::uint8_t> here = VisibleAcross(a_picture, a_nFirstRow);
+            for (int y = a_nFirstRow; y < a_nEndRow; ++y) {
+                std::vector<std::uint8_t> below = VisibleAcross(a_picture, std::min(y + 1, lastRow));
+                for (int x = 0; x < a_picture.nWidth; ++x) {
+                    std::uint8_t* pixel = a_picture.At(x, y);
+                    if (pixel[kAlpha] != 0 || (above[x] | here[x] | below[x]) == 0) continue;
+                    for (const auto& [right, down] : kNeighbours) {
+                        const std::uint8_t* neighbour = a_picture.At(std::clamp(x + right, 0, a_picture.nWidth - 1),
+                                                                     std::clamp(y + down, 0, lastRow));
+                        if (neighbour[kAlpha] == 0) continue;
+                        std::copy_n(neighbour, kAlpha, pixel);
+                        break;
+                    }
+                }
+                above.swap(here);
+                here.swap(below);
             }
-        }
-    }
+        });
 }
 
 /// Flipped, as the ARGB words that every renderer takes without converting.
 std::vector<Uint32> ToArgb(const Picture& a_picture, bool a_bFlipX, bool a_bFlipY) {
     const int width = a_picture.nWidth;
     std::vector<Uint32> words(std::size_t(width) * a_picture.nHeight);
-    for (int y = 0; y < a_picture.nHeight; ++y) {
-        const std::uint8_t* pixel = a_picture.At(0, a_bFlipY ? a_picture.nHeight - 1 - y : y);
-        Uint32* row = &words[std::size_t(y) * width];
-        for (int x = 0; x < width; ++x, pixel += Picture::kBytesPerPixel)
-            row[x] = Uint32(pixel[kAlpha]) << 24 | pixel[0] << 16 | pixel[1] << 8 | pixel[2];
-        if (a_bFlipX) std::reverse(row, row + width);
-    }
+    ForEachRowBand(a_picture.nHeight, words.size(), [&](int a_nFirstRow, int a_nEndRow) {
+        for (int y = a_nFirstRow; y < a_nEndRow; ++y) {
+            const std::uint8_t* pixel = a_picture.At(0, a_bFlipY ? a_picture.nHeight - 1 - y : y);
+            Uint32* row = &words[std::size_t(y) * width];
+            for (int x = 0; x < width; ++x, pixel += Picture::kBytesPerPixel)
+                row[x] = Uint32(pixel[kAlpha]) << 24 | pixel[0] << 16 | pixel[1] << 8 | pixel[2];
+            if (a_bFlipX) std::reverse(row, row + width);
+        }
+    });
     return words;
 }
 
@@ -63,7 +95,14 @@ ScaledCopies::ScaledCopies(SDL_Renderer* a_pRenderer) : m_pRenderer(a_pRenderer)
     m_bSoftware = info.flags & SDL_RENDERER_SOFTWARE;
 }
 
-const ScaledCopies::Copy& ScaledCopies::For(const Quad& a_quad) {
+ScaledCopies::Tint ScaledCopies::TintOf(const Color& a_color) {
+    const auto byte = [](float a_fShare) {
+        return a_fShare > 0 ? Uint8(std::lround(std::min(a_fShare, 1.0f) * 255)) : Uint8(0);
+    };
+    return {byte(a_color.r), byte(a_color.g), byte(a_color.b), byte(a_color.a)};
+}
+
+const ScaledCopies::Copy& ScaledCopies::For(const Quad& a_quad, Tint a_ground) {
     const Rect& source = a_quad.source;
     Piece& piece = m_pieces[{a_quad.texture->Stamp(), source.x, source.y, source.width, source.height, a_quad.bFlipX,
                              a_quad.bFlipY, a_quad.fCornerRadius}];
@@ -71,14 +110,46 @@ const ScaledCopies::Copy& ScaledCopies::For(const Quad& a_quad) {
 
     Size size = ExactSize(a_quad);
     if (std::ranges::count(piece.ltSizes, size) == 0) piece.ltSizes.push_back(size);
-    const bool isChanging = !piece.ltEarlierSizes.empty() && std::ranges::count(piece.ltEarlierSizes, size) == 0;
-    if (isChanging && size.first * size.second > kSmallArea && !piece.copies.contains(size))
+    if (!piece.ltEarlierSizes.empty() && std::ranges::count(piece.ltEarlierSizes, size) == 0)
+        piece.lChangedFrame = m_lFrame;
+    // A size that is held for a frame or two between changes, as in a slow pulse, is not worth an exact copy either.
+    const bool isChanging = piece.lChangedFrame && m_lFrame - *piece.lChangedFrame < kSettlingFrames;
+    if (isChanging && size.first * size.second > kSmallArea && !piece.copies.contains({size, kNoTint, 0, kNoGround}))
         size = {HalvedLength(source.width, a_quad.target.width), HalvedLength(source.height, a_quad.target.height)};
 
-    const auto [entry, added] = piece.copies.try_emplace(size);
+    const auto [entry, added] = piece.copies.try_emplace({size, kNoTint, 0, kNoGround});
     if (added) entry->second = MakeCopy(a_quad, size);
     entry->second.lLastFrame = m_lFrame;
-    return entry->second;
+    const Copy& plain = entry->second;
+
+    // A copy that the renderer stretches cannot be turned ahead.
+    if (a_quad.fDegrees != 0) return size == ExactSize(a_quad) ? TurnedFor(piece, plain, size, a_quad.fDegrees) : plain;
+
+    // A tint that changes every frame, as in a fade, would make a copy every frame.
+    Tint tint = TintOf(a_quad.color);
+    if (!plain.bOpaque) a_ground = kNoGround;
+    const std::pair asked(tint, a_ground);
+    if (std::ranges::count(piece.ltTints, asked) == 0) piece.ltTints.push_back(asked);
+    const bool isSteady = std::ranges::count(piece.ltEarlierTints, asked) != 0;
+    if (plain.bOpaque && a_ground == kNoGround) tint[kAlpha] = UINT8_MAX;
+    if (!m_bSoftware || !plain.pTexture || (tint == kNoTint && a_ground == kNoGround) || !isSteady) return plain;
+
+    const auto [tinted, isNew] = piece.copies.try_emplace({size, tint, 0, a_ground});
+    if (isNew) tinted->second = Tinted(plain, size, tint, a_ground);
+    tinted->second.lLastFrame = m_lFrame;
+    return tinted->second.pTexture ? tinted->second : plain;
+}
+
+const ScaledCopies::Copy& ScaledCopies::TurnedFor(Piece& a_piece, const Copy& a_plain, Size a_size, float a_fDegrees) {
+    const int eighths = int(std::lround(a_fDegrees * kTurnSteps));
+    if (std::ranges::count(a_piece.ltTurns, eighths) == 0) a_piece.ltTurns.push_back(eighths);
+    // A piece that spins would make a copy every frame.
+    if (!m_bSoftware || !a_plain.pTexture || eighths == 0 || std::ranges::count(a_piece.ltEarlierTurns, eighths) == 0)
+        return a_plain;
+    const auto [turned, isNew] = a_piece.copies.try_emplace({a_size, kNoTint, eighths, kNoGround});
+    if (isNew) turned->second = Turned(a_plain, a_size, eighths);
+    turned->second.lLastFrame = m_lFrame;
+    return turned->second.pTexture ? turned->second : a_plain;
 }
 
 void ScaledCopies::EndFrame() {
@@ -91,6 +162,10 @@ void ScaledCopies::EndFrame() {
         });
         piece.ltEarlierSizes.swap(piece.ltSizes);
         piece.ltSizes.clear();
+        piece.ltEarlierTints.swap(piece.ltTints);
+        piece.ltTints.clear();
+        piece.ltEarlierTurns.swap(piece.ltTurns);
+        piece.ltTurns.clear();
     }
     std::erase_if(m_pieces, [](const auto& a_entry) { return a_entry.second.copies.empty(); });
     ++m_lFrame;
@@ -113,11 +188,87 @@ ScaledCopies::Copy ScaledCopies::MakeCopy(const Quad& a_quad, Size a_size) const
     if (!copy.bOpaque) BleedColours(picture);
 
     const Uint32 format = copy.bOpaque ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_ARGB8888;
-    copy.pTexture.reset(SDL_CreateTexture(m_pRenderer, format, SDL_TEXTUREACCESS_STATIC, width, height));
+    // In software a copy is read back to be tinted.
+    const int access = m_bSoftware ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+    copy.pTexture.reset(SDL_CreateTexture(m_pRenderer, format, access, width, height));
     if (!copy.pTexture) return copy;
     SDL_UpdateTexture(copy.pTexture.get(), nullptr, ToArgb(picture, a_quad.bFlipX, a_quad.bFlipY).data(),
                       width * Picture::kBytesPerPixel);
     SDL_SetTextureScaleMode(copy.pTexture.get(), SDL_ScaleModeLinear);
+    return copy;
+}
+
+ScaledCopies::Copy ScaledCopies::Tinted(const Copy& a_plain, Size a_size, Tint a_tint, Tint a_ground) const {
+    const auto [width, height] = a_size;
+    const bool isGrounded = a_ground != kNoGround;
+    Copy copy{.bOpaque = a_plain.bOpaque, .tint = a_tint, .bOverGround = isGrounded, .nByteCount = a_plain.nByteCount};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(a_plain.pTexture.get(), nullptr, &pixels, &pitch) != 0) return copy;
+    std::vector<Uint32> words(std::size_t(width) * height);
+    // As the renderer multiplies while drawing; only its blending of the result may round otherwise, by a level or two.
+    const auto times = [](Uint32 a_nWord, int a_nShift, Uint8 a_nBy) {
+        return (a_nWord >> a_nShift & 0xFF) * a_nBy / 255;
+    };
+    const Uint32 opacity = a_tint[kAlpha];
+    const auto over = [&](Uint32 a_nWord, int a_nShift, int a_nChannel) -> Uint32 {
+        const Uint32 tinted = times(a_nWord, a_nShift, a_tint[a_nChannel]);
+        if (!isGrounded) return tinted << a_nShift;
+        return (tinted * opacity + a_ground[a_nChannel] * (UINT8_MAX - opacity) + 127) / 255 << a_nShift;
+    };
+    ForEachRowBand(height, words.size(), [&](int a_nFirstRow, int a_nEndRow) {
+        for (int y = a_nFirstRow; y < a_nEndRow; ++y) {
+            const auto* row =
+                reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(pixels) + std::ptrdiff_t{y} * pitch);
+            Uint32* out = &words[std::size_t(y) * width];
+            for (int x = 0; x < width; ++x)
+                out[x] = (isGrounded ? Uint32{UINT8_MAX} << 24 : times(row[x], 24, a_tint[kAlpha]) << 24) |
+                         over(row[x], 16, 0) | over(row[x], 8, 1) | over(row[x], 0, 2);
+        }
+    });
+    SDL_UnlockTexture(a_plain.pTexture.get());
+
+    Uint32 format = 0;
+    SDL_QueryTexture(a_plain.pTexture.get(), &format, nullptr, nullptr, nullptr);
+    copy.pTexture.reset(SDL_CreateTexture(m_pRenderer, format, SDL_TEXTUREACCESS_STATIC, width, height));
+    if (!copy.pTexture) return copy;
+    SDL_UpdateTexture(copy.pTexture.get(), nullptr, words.data(), width * Picture::kBytesPerPixel);
+    SDL_SetTextureScaleMode(copy.pTexture.get(), SDL_ScaleModeLinear);
+    return copy;
+}
+
+ScaledCopies::Copy ScaledCopies::Turned(const Copy& a_plain, Size a_size, int a_nEighths) const {
+    const auto [width, height] = a_size;
+    const float degrees = float(a_nEighths) / kTurnSteps;
+    const double turn = double(degrees) * std::numbers::pi / 180;
+    const double reachX = std::abs(width * std::cos(turn)) + std::abs(height * std::sin(turn));
+    const double reachY = std::abs(width * std::sin(turn)) + std::abs(height * std::cos(turn));
+    // As much wider than the piece on each side, so that both stay centred on whole pixels.
+    const auto around = [](double a_dReach, int a_nLength) {
+        const int more = int(std::ceil(a_dReach)) + 2 - a_nLength;
+        return a_nLength + std::max(more + more % 2, 0);
+    };
+    const int turnedWidth = around(reachX, width);
+    const int turnedHeight = around(reachY, height);
+    Copy copy{.bOpaque = false,
+              .fDegrees = degrees,
+              .nByteCount = std::size_t(turnedWidth) * turnedHeight * Picture::kBytesPerPixel};
+    copy.pTexture.reset(
+        SDL_CreateTexture(m_pRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, turnedWidth, turnedHeight));
+    if (!copy.pTexture) return copy;
+
+    SDL_Texture* plain = a_plain.pTexture.get();
+    SDL_Texture* const earlierTarget = SDL_GetRenderTarget(m_pRenderer);
+    if (SDL_SetRenderTarget(m_pRenderer, copy.pTexture.get()) != 0) return {};
+    SDL_SetRenderDrawColor(m_pRenderer, 0, 0, 0, 0);
+    SDL_RenderClear(m_pRenderer);
+    SDL_SetTextureColorMod(plain, UINT8_MAX, UINT8_MAX, UINT8_MAX);
+    SDL_SetTextureAlphaMod(plain, UINT8_MAX);
+    SDL_SetTextureBlendMode(plain, SDL_BLENDMODE_NONE);
+    const SDL_Rect target{(turnedWidth - width) / 2, (turnedHeight - height) / 2, width, height};
+    SDL_RenderCopyEx(m_pRenderer, plain, nullptr, &target, degrees, nullptr, SDL_FLIP_NONE);
+    SDL_SetRenderTarget(m_pRenderer, earlierTarget);
+    SDL_SetTextureBlendMode(copy.pTexture.get(), SDL_BLENDMODE_BLEND);
     return copy;
 }
 
