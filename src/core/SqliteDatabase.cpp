@@ -12,9 +12,9 @@ namespace seoga {
 namespace {
 
 constexpr int kBusyMilliseconds = 1000;
-/// Pages that the write-ahead log may grow to before a commit folds it into the file. Each query reads the whole log
-/// again when it opens the file, so it is kept short.
-constexpr int kLogPages = 64;
+/// Pages that the write-ahead log may grow to before a commit folds it into the file and empties it. Every query
+/// opens the file anew and so reads the whole log again.
+constexpr int kLogPages = 32;
 
 namespace fs = std::filesystem;
 
@@ -41,6 +41,14 @@ bool BringFromPackage(std::string_view a_strName, const fs::path& a_path) {
     if (const HttpResponse file = Fetch::GetOrRead(packaged); file.Succeeded()) return ReplaceFile(a_path, file.body);
     Log::Warning("SqliteDatabase => {} is missing from the package's asset folder", a_strName);
     return false;
+}
+
+/// In place of the library's own folding, which leaves the log at its length and, because each query rebuilds the
+/// log's index afresh, would fold the whole of it again at every later commit.
+int FoldLongLog(void*, sqlite3* a_pConnection, const char* a_strDatabase, int a_nPages) {
+    if (a_nPages >= kLogPages)
+        sqlite3_wal_checkpoint_v2(a_pConnection, a_strDatabase, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    return SQLITE_OK;
 }
 
 DataValue ReadCell(sqlite3_stmt* a_pStatement, int a_nColumn) {
@@ -142,7 +150,7 @@ void SqliteDatabase::Open(const fs::path& a_path) {
         sqlite3_busy_timeout(connection, kBusyMilliseconds);
         // Every query closes the file, and folding the log into it at each close would sync it twice a query.
         sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        sqlite3_wal_autocheckpoint(connection, kLogPages);
+        sqlite3_wal_hook(connection, FoldLongLog, nullptr);
         sqlite3_exec(connection, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
         return;
     }

@@ -118,6 +118,17 @@ TEST_F(Sqlite, AWriteIsLoggedAheadAndOutlivesAKill) {
     EXPECT_EQ(header[19], 2);
 }
 
+TEST_F(Sqlite, TheLogStaysShortOverManyWrites) {
+    constexpr int kWrites = 300;
+    for (int i = 0; i < kWrites; ++i) Database().ExecuteNonQuery("insert into T values (?)", {std::to_string(i)});
+    EXPECT_EQ(RowCount(Database()), kWrites);
+
+    // One page changes with each write; the log is folded into the file long before it holds them all.
+    const int pageSize = Database().ExecuteQuery("pragma page_size").value().Item(0).Int("page_size");
+    const fs::path log = fs::path(Database().PathDB()) += "-wal";
+    EXPECT_LT(Files::Size(log).value_or(0), std::uintmax_t(50 * (pageSize + 24)));
+}
+
 TEST_F(Sqlite, KeysAndValuesAreStoredEncodedAndWithoutQuotes) {
     EXPECT_FALSE(m_store.SetString("", "v", false));
     m_store.SetString("a'b", "old", false);
