@@ -12,6 +12,9 @@ namespace seoga {
 namespace {
 
 constexpr int kBusyMilliseconds = 1000;
+/// Pages that the write-ahead log may grow to before a commit folds it into the file and empties it. Every query
+/// opens the file anew and so reads the whole log again.
+constexpr int kLogPages = 32;
 
 namespace fs = std::filesystem;
 
@@ -22,16 +25,30 @@ fs::file_time_type WriteTime(const fs::path& a_path) {
 }
 
 bool ReplaceFile(const fs::path& a_path, ByteView a_bytes) {
-    // A journal that a kill left beside the old file would be rolled back into the new one.
-    return Files::Write(a_path, a_bytes) && Files::Remove(fs::path(a_path) += "-journal");
+    // A journal that a kill left beside the old file would be rolled back into the new one, and the write-ahead log of
+    // the old file would be read as part of the new one.
+    bool replaced = Files::Write(a_path, a_bytes);
+    for (const char* suffix : {"-journal", "-wal", "-shm"})
+        replaced = Files::Remove(fs::path(a_path) += suffix) && replaced;
+    return replaced;
 }
 
 bool BringFromPackage(std::string_view a_strName, const fs::path& a_path) {
     const fs::path packaged = Platform::ResourceFolder() / a_strName;
-    if (Files::Exists(a_path) && WriteTime(packaged) <= WriteTime(a_path)) return true;
+    // Writes go to the log first, so the copy was last written when either of the two was.
+    const fs::file_time_type copied = std::max(WriteTime(a_path), WriteTime(fs::path(a_path) += "-wal"));
+    if (Files::Exists(a_path) && WriteTime(packaged) <= copied) return true;
     if (const HttpResponse file = Fetch::GetOrRead(packaged); file.Succeeded()) return ReplaceFile(a_path, file.body);
     Log::Warning("SqliteDatabase => {} is missing from the package's asset folder", a_strName);
     return false;
+}
+
+/// In place of the library's own folding, which leaves the log at its length and, because each query rebuilds the
+/// log's index afresh, would fold the whole of it again at every later commit.
+int FoldLongLog(void*, sqlite3* a_pConnection, const char* a_strDatabase, int a_nPages) {
+    if (a_nPages >= kLogPages)
+        sqlite3_wal_checkpoint_v2(a_pConnection, a_strDatabase, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    return SQLITE_OK;
 }
 
 DataValue ReadCell(sqlite3_stmt* a_pStatement, int a_nColumn) {
@@ -89,6 +106,11 @@ void SqliteDatabase::Run(std::string_view a_strQuery, const Values& a_ltValues, 
     Open();
     try {
         Statement statement = Prepare(a_strQuery, a_ltValues);
+        // A file that is written keeps a write-ahead log: a commit is then written but not synced, which a kill of the
+        // process does not undo. The mode stays with the file, so files that are only read keep theirs.
+        if (!sqlite3_stmt_readonly(statement.get()) &&
+            sqlite3_exec(m_pConnection.get(), "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr) != SQLITE_OK)
+            throw SqliteException(sqlite3_errmsg(m_pConnection.get()));
         a_step(statement.get());
         Finalize(std::move(statement));
     } catch (...) {
@@ -126,6 +148,10 @@ void SqliteDatabase::Open(const fs::path& a_path) {
     // A write that meets another's lock waits for it a while, rather than failing at once as "database is locked".
     if (result == SQLITE_OK) {
         sqlite3_busy_timeout(connection, kBusyMilliseconds);
+        // Every query closes the file, and folding the log into it at each close would sync it twice a query.
+        sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        sqlite3_wal_hook(connection, FoldLongLog, nullptr);
+        sqlite3_exec(connection, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
         return;
     }
     Close();

@@ -1,3 +1,4 @@
+#include <csignal>
 #include <thread>
 
 #include <sqlite3.h>
@@ -77,19 +78,55 @@ TEST_F(Sqlite, ThePackagedFileReplacesOnlyAnOlderCopy) {
     m_options.resourceFolder = m_folder / "package";
     Restart();
     const fs::path packaged = m_options.resourceFolder / "shipped.bytes";
-    Files::Write(packaged, *Files::Read(Database().PathDB()));
+    fs::create_directories(packaged.parent_path());
+    sqlite3* shipped = nullptr;
+    ASSERT_EQ(sqlite3_open(packaged.c_str(), &shipped), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(shipped, "create table T(A unique)", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(shipped);
 
     SqliteDatabase("shipped.bytes").ExecuteNonQuery("insert into T values (1)");
     SqliteDatabase kept("shipped.bytes");
     EXPECT_EQ(RowCount(kept), 1);
 
-    fs::last_write_time(kept.PathDB(), fs::last_write_time(packaged) - std::chrono::hours(1));
+    // The row is still in the log beside the file, which must not outlive the file it belongs to.
+    const fs::file_time_type older = fs::last_write_time(packaged) - std::chrono::hours(1);
+    fs::last_write_time(kept.PathDB(), older);
+    SqliteDatabase stillKept("shipped.bytes");
+    EXPECT_EQ(RowCount(stillKept), 1) << "the log was written after the package";
+    fs::last_write_time(fs::path(kept.PathDB()) += "-wal", older);
     SqliteDatabase replaced("shipped.bytes");
     EXPECT_EQ(RowCount(replaced), 0);
 
     EXPECT_TRUE(SqliteDatabase("test.bytes").CanExQuery()) << "a downloaded file needs no packaged one";
     EXPECT_FALSE(SqliteDatabase("missing.bytes").ExecuteQuery("select 1"));
     EXPECT_TRUE(m_log.Contains("ERROR: Can't execute the query, verify DB origin file"));
+}
+
+TEST_F(Sqlite, AWriteIsLoggedAheadAndOutlivesAKill) {
+    EXPECT_EXIT(
+        {
+            Database().ExecuteNonQuery("insert into T values (1)");
+            raise(SIGKILL);
+        },
+        testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(RowCount(Database()), 1);
+
+    // A file in write-ahead mode says so in its header; a commit there is written without a sync.
+    const Bytes header = Files::Read(Database().PathDB()).value();
+    ASSERT_GE(header.size(), 20u);
+    EXPECT_EQ(header[18], 2);
+    EXPECT_EQ(header[19], 2);
+}
+
+TEST_F(Sqlite, TheLogStaysShortOverManyWrites) {
+    constexpr int kWrites = 300;
+    for (int i = 0; i < kWrites; ++i) Database().ExecuteNonQuery("insert into T values (?)", {std::to_string(i)});
+    EXPECT_EQ(RowCount(Database()), kWrites);
+
+    // One page changes with each write; the log is folded into the file long before it holds them all.
+    const int pageSize = Database().ExecuteQuery("pragma page_size").value().Item(0).Int("page_size");
+    const fs::path log = fs::path(Database().PathDB()) += "-wal";
+    EXPECT_LT(Files::Size(log).value_or(0), std::uintmax_t(50 * (pageSize + 24)));
 }
 
 TEST_F(Sqlite, KeysAndValuesAreStoredEncodedAndWithoutQuotes) {
