@@ -36,8 +36,8 @@ int main(int argc, char** argv) try {
     // For timing a start: the logo's first frame ends the run.
     if (std::getenv("SEOGA_FIRST_FRAME")) {
         const auto logoShows = [] { return std::ranges::count(Application::ViewNames(), "UILogo") > 0; };
-        do app.GetEngine().RunFrame();
-        while (!logoShows());
+        // Paced as the app runs, so that the time is what a person waits for.
+        app.GetEngine().RunUntil(logoShows);
         std::puts("first frame");
         std::fflush(stdout);
         return EXIT_SUCCESS;
