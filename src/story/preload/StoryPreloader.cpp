@@ -6,9 +6,17 @@
 #include "core/HProcManager.h"
 #include "data/content/ResManager.h"
 #include "story/PreviewActor.h"
+#include "story/rules/Goto.h"
 #include "story/scene/StoryResources.h"
 
 namespace seoga {
+namespace {
+
+/// A run of lines with nothing to show is played in one advance; so many of them are prepared with the line they
+/// lead to.
+constexpr int kMostLinesInOneAdvance = 8;
+
+}  // namespace
 
 struct StoryPreloader::Shared {
     const StoryScene scene;
@@ -44,6 +52,33 @@ struct StoryPreloader::Shared {
         }
     }
 
+    /// What one advance from the line may play: the line that its goto leads to, or each answer's for a choice, and
+    /// the lines passed over on the way to one that waits.
+    void OnPreLoadNextOnThread(int a_nLine) const {
+        const StorydataItem* shown = scene.Get(a_nLine);
+        if (!shown) return;
+        std::vector<const StorydataItem*> starts;
+        if (shown->IsChoice()) {
+            for (int i = 0; i < StorydataItem::MAX_ANSWER_COUNT; ++i)
+                if (!shown->strSelect[i].empty()) starts.push_back(scene.Get(shown->nSelectGotoLine[i]));
+        } else {
+            starts.push_back(Next(*shown));
+        }
+        for (const StorydataItem* line : starts) {
+            for (int count = 0; line && count < kMostLinesInOneAdvance; ++count) {
+                Prepare(*line);
+                if (!HasNothingToShow(*line, !line->strDevComment.empty())) break;
+                line = Next(*line);
+            }
+        }
+    }
+
+    /// By the goto as the sheet has it; a command may rewrite it as the scene plays.
+    const StorydataItem* Next(const StorydataItem& a_line) const {
+        if (a_line.nNextDialog <= 0) return scene.nextLine(a_line);
+        return a_line.nNextDialog == StorydataItem::kEndOfScene ? nullptr : scene.Get(a_line.nNextDialog);
+    }
+
     void Prepare(const StorydataItem& a_line) const {
         ResManager& resManager = ResManager::shared();
         const int useLine = a_line.nLineNum;
@@ -68,9 +103,15 @@ void StoryPreloader::PreLoadEntire() {
 void StoryPreloader::PreLoadResource(int a_nCurLine) {
     ResManager::shared().ClearUsedCache(a_nCurLine);
     m_shared->nCurLine = a_nCurLine;
+    PreLoadNext(a_nCurLine);
     if (!LooksAheadOn(a_nCurLine, m_shared->nPreloadLineCount, m_shared->nSceneLastLineNum)) return;
     HProcManager::RunInThread([shared = m_shared] { shared->OnPreLoadResourceOnThread(); }, 0, 0, kTag,
                               HProcManager::kAnyThread);
+}
+
+void StoryPreloader::PreLoadNext(int a_nCurLine) {
+    HProcManager::RunInThread([shared = m_shared, a_nCurLine] { shared->OnPreLoadNextOnThread(a_nCurLine); }, 0, 0,
+                              kTag, HProcManager::kAnyThread);
 }
 
 int StoryPreloader::SceneLastLineNum() const {
