@@ -6,6 +6,7 @@
 #include "core/HProcManager.h"
 #include "data/content/ResManager.h"
 #include "story/PreviewActor.h"
+#include "story/rules/Contest.h"
 #include "story/rules/Goto.h"
 #include "story/scene/StoryResources.h"
 
@@ -52,6 +53,16 @@ struct StoryPreloader::Shared {
         }
     }
 
+    /// A contest puts the heroine and the rival in the line's standing slots, with the sheet's face 0, and on its own
+    /// screen with their neutral faces, whoever the sheet names.
+    void PrepareContest(const StorydataItem& a_line) const {
+        constexpr int kSlotFace = 0 + 1;
+        for (const int actor : {ActorNo::kHeroine, RivalContest::RivalActor(a_line.strDevComment)}) {
+            PreviewActor::PrepareAvatar(actor, kSlotFace, a_line.nLineNum, wardrobe);
+            PreviewActor::PrepareAvatar(actor, kNeutralFace, a_line.nLineNum, wardrobe);
+        }
+    }
+
     /// What one advance from the line may play: the line that its goto leads to, or each answer's for a choice, and
     /// the lines passed over on the way to one that waits.
     void OnPreLoadNextOnThread(int a_nLine) const {
@@ -86,6 +97,7 @@ struct StoryPreloader::Shared {
         if (a_line.nEffectNum >= 0)
             resManager.PrepareAudioClip(StoryResources::Sound(a_line.nEffectNum), {}, {}, 0, useLine);
         PrepareAvatars(a_line);
+        if (a_line.IsChoice() && RivalContest::IsRivalLine(a_line)) PrepareContest(a_line);
         if (a_line.nBG >= 0) resManager.PrepareSprite(StoryResources::Background(a_line.nBG), {}, {}, 0, useLine);
         if (a_line.nIilluNum >= 0)
             resManager.PrepareSprite(StoryResources::Illustration(a_line.nIilluNum), {}, {}, 0, useLine);
