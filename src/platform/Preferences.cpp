@@ -56,6 +56,9 @@ class Folder {
 public:
     /// Pages of the log before it is folded in, as SQLite's own default.
     static constexpr int kPagesBeforeFold = 1000;
+    /// A log can be folded in whole only once the fold has caught up with the writes; writes that come faster than
+    /// the disk takes them fold it in themselves past this many pages, so that it stays bounded.
+    static constexpr int kMostPages = 4 * kPagesBeforeFold;
 
     explicit Folder(std::string a_strPath) : m_strPath(std::move(a_strPath)), m_thread([this] { Run(); }) {}
     ~Folder() {
@@ -73,8 +76,11 @@ public:
     void Watch(sqlite3* a_pDatabase) { sqlite3_wal_hook(a_pDatabase, &Folder::OnCommit, this); }
 
 private:
-    static int OnCommit(void* a_pFolder, sqlite3* /*a_pDatabase*/, const char* /*a_strName*/, int a_nPages) {
-        if (a_nPages >= kPagesBeforeFold) static_cast<Folder*>(a_pFolder)->Ask();
+    static int OnCommit(void* a_pFolder, sqlite3* a_pDatabase, const char* /*a_strName*/, int a_nPages) {
+        if (a_nPages >= kMostPages)
+            sqlite3_wal_checkpoint_v2(a_pDatabase, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        else if (a_nPages >= kPagesBeforeFold)
+            static_cast<Folder*>(a_pFolder)->Ask();
         return SQLITE_OK;
     }
 

@@ -10,10 +10,10 @@ namespace seoga {
 
 /// Prepares a scene's pictures and sounds ahead of the player, on workers, in the catalogue's caches: the portraits
 /// of every line when the scene starts, what the next advance plays after every line, and the next lines' music,
-/// sounds, portraits, backgrounds and illustrations every few lines, tagged with the line up to which each is needed. Voices are never prepared. The jobs work on
-/// their own copy of the scene and share the rest with this object, so they may outlast the screen; the scene's end
-/// cancels those that still wait with Cancel. The jump skip's targets come from SkipTargetLines, not from here.
-/// Main thread only.
+/// sounds, portraits, backgrounds and illustrations every few lines, tagged with the line up to which each is needed.
+/// Voices are never prepared. The jobs work on their own copy of the scene and share the rest with this object, so they
+/// may outlast the screen; the scene's end cancels those that still wait with Cancel. The jump skip's targets come from
+/// SkipTargetLines, not from here. Main thread only.
 class StoryPreloader {
 public:
     static constexpr std::string_view kTag = "PRE_LOAD_RESOURCE";
