@@ -31,6 +31,7 @@ protected:
                       {"bundles/scenes/s-20014.csv", "2,1,,,,,,,,외전\n2,2,,,,,,,,끝\n"},
                       {"bundles/scenes/d-5.csv", "#비어 있는 장면\n"}};
         for (int bg = 1; bg <= 8; ++bg) source[fmt::format("bundles/places/bg{}.png", bg)] = Png(4, 4);
+        source["bundles/places/ph2_bg.png"] = Png(4, 4);
         Publish(source);
         StartWithContent();
     }
@@ -120,6 +121,20 @@ TEST_F(StoryContentTest, EveryLinePreparesWhatTheNextAdvancePlays) {
     AwaitPreparations();
     EXPECT_EQ(KeptUpTo("bg5"), 8);
     EXPECT_EQ(KeptUpTo("bg6"), 9);
+}
+
+TEST_F(StoryContentTest, TheWholeScenePreloadPreparesTheFirstLineWhole) {
+    StoryPreloader preloader(SceneOf({Row({{"B", "1"}, {"D", "2"}, {"J", "…"}}), Said(2)}), Wardrobe{}, 10);
+    preloader.PreLoadEntire();
+    AwaitPreparations();
+    EXPECT_EQ(KeptUpTo("bg3"), 1);
+}
+
+TEST_F(StoryContentTest, AProfileCardsLinePreparesTheCardsBackdrop) {
+    StoryPreloader preloader(SceneOf({Said(1), Row({{"B", "2"}, {"J", "…"}, {"N", "프롤로그`2"}})}), Wardrobe{}, 10);
+    preloader.PreLoadNext(1);
+    AwaitPreparations();
+    EXPECT_EQ(KeptUpTo("ph2_bg"), 2);
 }
 
 TEST_F(StoryContentTest, AContestLinePreparesTheRivalWhomItPutsOnTheStage) {

@@ -8,6 +8,7 @@
 #include "story/PreviewActor.h"
 #include "story/rules/Contest.h"
 #include "story/rules/Goto.h"
+#include "story/rules/StoryCommand.h"
 #include "story/scene/StoryResources.h"
 
 namespace seoga {
@@ -16,6 +17,7 @@ namespace {
 /// A run of lines with nothing to show is played in one advance; so many of them are prepared with the line they
 /// lead to.
 constexpr int kMostLinesInOneAdvance = 8;
+constexpr int kFirstLine = 1;
 
 }  // namespace
 
@@ -39,6 +41,8 @@ struct StoryPreloader::Shared {
     }
 
     void OnPreLoadEntireOnThread() const {
+        // The title card waits for these, so the first line shows nothing that is decoded as it shows.
+        PrepareAdvance(scene.Get(kFirstLine));
         for (int number = 1; number <= nSceneLastLineNum; ++number) PrepareAvatars(*scene.Get(number));
     }
 
@@ -63,6 +67,15 @@ struct StoryPreloader::Shared {
         }
     }
 
+    /// The prologue's card of a hero, which the advance from its line shows: his backdrop, and him as it meets him.
+    void PrepareProfileCard(const StorydataItem& a_line) const {
+        const StoryCommand command = StoryCommand::Parse(a_line.strDevComment);
+        if (!command.bPrologue || !command.nProfileHero || !ActorNo::kHeroes.Contains(*command.nProfileHero)) return;
+        const int hero = *command.nProfileHero;
+        ResManager::shared().PrepareSprite(StoryResources::ProfileBackground(hero), {}, {}, 0, a_line.nLineNum);
+        PreviewActor::PrepareAvatar(hero, kNeutralFace, a_line.nLineNum, Wardrobe{});
+    }
+
     /// What one advance from the line may play: the line that its goto leads to, or each answer's for a choice, and
     /// the lines passed over on the way to one that waits.
     void OnPreLoadNextOnThread(int a_nLine) const {
@@ -75,12 +88,15 @@ struct StoryPreloader::Shared {
         } else {
             starts.push_back(Next(*shown));
         }
-        for (const StorydataItem* line : starts) {
-            for (int count = 0; line && count < kMostLinesInOneAdvance; ++count) {
-                Prepare(*line);
-                if (!HasNothingToShow(*line, !line->strDevComment.empty())) break;
-                line = Next(*line);
-            }
+        for (const StorydataItem* line : starts) PrepareAdvance(line);
+    }
+
+    /// The line, and those after it while they are passed over.
+    void PrepareAdvance(const StorydataItem* a_pLine) const {
+        for (int count = 0; a_pLine && count < kMostLinesInOneAdvance; ++count) {
+            Prepare(*a_pLine);
+            if (!HasNothingToShow(*a_pLine, !a_pLine->strDevComment.empty())) break;
+            a_pLine = Next(*a_pLine);
         }
     }
 
@@ -98,6 +114,7 @@ struct StoryPreloader::Shared {
             resManager.PrepareAudioClip(StoryResources::Sound(a_line.nEffectNum), {}, {}, 0, useLine);
         PrepareAvatars(a_line);
         if (a_line.IsChoice() && RivalContest::IsRivalLine(a_line)) PrepareContest(a_line);
+        PrepareProfileCard(a_line);
         if (a_line.nBG >= 0) resManager.PrepareSprite(StoryResources::Background(a_line.nBG), {}, {}, 0, useLine);
         if (a_line.nIilluNum >= 0)
             resManager.PrepareSprite(StoryResources::Illustration(a_line.nIilluNum), {}, {}, 0, useLine);
