@@ -104,6 +104,8 @@ private:
                 sqlite3* opened = nullptr;
                 sqlite3_open_v2(m_strPath.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
                 database.reset(opened);
+                // A connection knows that the file keeps a log only once it has read it.
+                sqlite3_exec(database.get(), "PRAGMA journal_mode", nullptr, nullptr, nullptr);
             }
             // Passive: the writes go on meanwhile, and whatever this pass leaves is folded by the next.
             if (sqlite3_wal_checkpoint_v2(database.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) !=

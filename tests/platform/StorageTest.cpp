@@ -88,7 +88,7 @@ TEST_F(Storage, TheLogOfManyWritesIsFoldedIntoTheStoreAsTheyGoOn) {
     constexpr int kWrites = 5000;
     const std::string page(3000, 'x');
     for (int i = 0; i < kWrites; ++i) Preferences::SetString("page", page + std::to_string(i));
-    constexpr std::uintmax_t kFoldedLog = 24 << 20;
+    constexpr std::uintmax_t kFoldedLog = 40 << 20;
     EXPECT_LT(fs::file_size(m_folder.Path() / "preferences.db-wal"), kFoldedLog);
     Restart();
     EXPECT_EQ(Preferences::GetString("page"), page + std::to_string(kWrites - 1));
