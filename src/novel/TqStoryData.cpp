@@ -110,16 +110,28 @@ int TqStoryData::OnDownloadStoryItemRes(StoryItem& a_curItem, const CallbackFunc
 
     int accepted = 0;
     const int line = a_curItem.nLine;
-    for (std::size_t i = 0; i < a_curItem.nTqActor.size(); ++i) {
-        accepted += RequestSprite(FindExtra(a_curItem.nTqActor[i]), a_cbSprite, line);
-        if (const auto actor = FindActor(a_curItem.nTqActor[i]))
-            for (const TqPreDataItemPtr& part : {actor->Body, actor->Acc, FindFace(*actor, a_curItem.nFace[i])})
-                accepted += RequestSprite(part, a_cbSprite, line);
-    }
-    accepted += RequestSprite(FindBG(a_curItem.nBG), a_cbSprite, line);
+    for (const TqPreDataItemPtr& row : PicturesOf(a_curItem)) accepted += RequestSprite(row, a_cbSprite, line);
     accepted += RequestAudioClip(FindEffectSound(a_curItem.nEffectSound), a_cbAudio, line);
     accepted += RequestAudioClip(FindBGM(a_curItem.nBGM), a_cbAudio, line);
     return accepted;
+}
+
+std::vector<TqPreDataItemPtr> TqStoryData::PicturesOf(const StoryItem& a_line) const {
+    std::vector<TqPreDataItemPtr> rows;
+    for (std::size_t i = 0; i < a_line.nTqActor.size(); ++i) {
+        rows.push_back(FindExtra(a_line.nTqActor[i]));
+        if (const auto actor = FindActor(a_line.nTqActor[i]))
+            for (const TqPreDataItemPtr& part : {actor->Body, actor->Acc, FindFace(*actor, a_line.nFace[i])})
+                rows.push_back(part);
+    }
+    rows.push_back(FindBG(a_line.nBG));
+    return rows;
+}
+
+void TqStoryData::PrepareLinePictures(const StoryItem& a_line) const {
+    for (const TqPreDataItemPtr& row : PicturesOf(a_line))
+        if (row && !row->spriteData && !row->strResName.empty())
+            ResManager::shared().PrepareSprite(row->strResName, nullptr, {}, 0, a_line.nLine);
 }
 
 int TqStoryData::RequestSprite(const TqPreDataItemPtr& a_row, const CallbackFuncSprite& a_cb, int a_nUseLine) {

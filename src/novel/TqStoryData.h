@@ -29,6 +29,11 @@ public:
     /// Parses the resource table, unless there is no episode.
     void SetPreData(std::string_view a_strData);
 
+    /// Prepares the line's pictures for that line, without waiting for them, so that they are not decoded on the main
+    /// thread as it shows: the load asks for each picture once, and the cache lets it go after the first line that
+    /// needs it. Main thread, once the load has called back.
+    void PrepareLinePictures(const StoryItem& a_line) const;
+
     /// The lines. Only the load's jobs touch them until it has called back.
     StoryGroup& storyItem() { return m_storyItem; }
     const StoryGroup& storyItem() const { return m_storyItem; }
@@ -46,6 +51,8 @@ private:
     /// These three give the number of requests that the catalogue accepted.
     int OnDownloadStoryItemRes(StoryItem& a_curItem, const CallbackFuncSprite& a_cbSprite,
                                const CallbackFuncAudioClip& a_cbAudio);
+    /// The rows of the pictures that a line shows; some may be null.
+    std::vector<TqPreDataItemPtr> PicturesOf(const StoryItem& a_line) const;
     static int RequestSprite(const TqPreDataItemPtr& a_row, const CallbackFuncSprite& a_cb, int a_nUseLine);
     static int RequestAudioClip(const TqPreDataItemPtr& a_row, const CallbackFuncAudioClip& a_cb, int a_nUseLine);
 

@@ -1,8 +1,10 @@
 #include "platform/Preferences.h"
 
+#include <condition_variable>
 #include <map>
 #include <optional>
 #include <set>
+#include <thread>
 #include <variant>
 
 #include <sqlite3.h>
@@ -46,6 +48,80 @@ void Bind(sqlite3_stmt* a_pStatement, int a_nIndex, const Value& a_value) {
     else
         sqlite3_bind_int(a_pStatement, a_nIndex, std::get<int>(a_value));
 }
+
+/// Folds the log of the store into its file on a thread of its own, through a connection of its own, so that a write
+/// never waits for the disk: a fold writes the file and waits until the disk has it, which can take tens of
+/// milliseconds, and SQLite would otherwise do it inside the write that fills the log.
+class Folder {
+public:
+    /// Pages of the log before it is folded in, as SQLite's own default.
+    static constexpr int kPagesBeforeFold = 1000;
+    /// A log can be folded in whole only once the fold has caught up with the writes; writes that come faster than
+    /// the disk takes them fold it in themselves past this many pages, so that it stays bounded.
+    static constexpr int kMostPages = 4 * kPagesBeforeFold;
+
+    explicit Folder(std::string a_strPath) : m_strPath(std::move(a_strPath)), m_thread([this] { Run(); }) {}
+    ~Folder() {
+        {
+            const std::scoped_lock lock(m_mutex);
+            m_bQuit = true;
+        }
+        m_wake.notify_one();
+        m_thread.join();
+    }
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+
+    /// Takes over from SQLite's own folding on that connection.
+    void Watch(sqlite3* a_pDatabase) { sqlite3_wal_hook(a_pDatabase, &Folder::OnCommit, this); }
+
+private:
+    static int OnCommit(void* a_pFolder, sqlite3* a_pDatabase, const char* /*a_strName*/, int a_nPages) {
+        if (a_nPages >= kMostPages)
+            sqlite3_wal_checkpoint_v2(a_pDatabase, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        else if (a_nPages >= kPagesBeforeFold)
+            static_cast<Folder*>(a_pFolder)->Ask();
+        return SQLITE_OK;
+    }
+
+    void Ask() {
+        {
+            const std::scoped_lock lock(m_mutex);
+            m_bAsked = true;
+        }
+        m_wake.notify_one();
+    }
+
+    void Run() {
+        Handle<sqlite3, sqlite3_close> database;
+        std::unique_lock lock(m_mutex);
+        while (true) {
+            m_wake.wait(lock, [this] { return m_bAsked || m_bQuit; });
+            if (m_bQuit) return;
+            m_bAsked = false;
+            lock.unlock();
+            if (!database) {
+                sqlite3* opened = nullptr;
+                sqlite3_open_v2(m_strPath.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+                database.reset(opened);
+                // A connection knows that the file keeps a log only once it has read it.
+                sqlite3_exec(database.get(), "PRAGMA journal_mode", nullptr, nullptr, nullptr);
+            }
+            // Passive: the writes go on meanwhile, and whatever this pass leaves is folded by the next.
+            if (sqlite3_wal_checkpoint_v2(database.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) !=
+                SQLITE_OK)
+                database.reset();
+            lock.lock();
+        }
+    }
+
+    const std::string m_strPath;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_bAsked = false;
+    bool m_bQuit = false;
+    std::thread m_thread;
+};
 
 /// Reads come from memory. A change that the disk refuses holds for this run and is tried again with the next write.
 class Store {
@@ -122,7 +198,10 @@ private:
         // Closing folds the log into the file, so that a later start in a folder that cannot be written, which may
         // not be able to read the log, still finds everything in the file.
         const int result = Open(m_strPath, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-        return result == SQLITE_OK ? sqlite3_exec(m_pDatabase.get(), kSetUp, nullptr, nullptr, nullptr) : result;
+        if (result != SQLITE_OK) return result;
+        const int setUp = sqlite3_exec(m_pDatabase.get(), kSetUp, nullptr, nullptr, nullptr);
+        m_folder.Watch(m_pDatabase.get());
+        return setUp;
     }
 
     /// For a folder in which nothing can be written. A log that a kill left beside the file is read with it where it
@@ -197,6 +276,8 @@ private:
     const std::string m_strPath = Platform::DataFolder() / "preferences.db";
     std::mutex m_mutex;
     Handle<sqlite3, sqlite3_close> m_pDatabase;
+    /// Ends before the connection, whose closing folds in what is left.
+    Folder m_folder{m_strPath};
     /// Opened read-only, without its log.
     bool m_bAsItStands = false;
     std::map<std::string, Value, std::less<>> m_values;

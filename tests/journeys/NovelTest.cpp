@@ -1,4 +1,5 @@
 #include "data/DataManager.h"
+#include "data/content/ResManager.h"
 #include "data/user/SaveDataItem.h"
 #include "journeys/AppTest.h"
 #include "novel/MainPageViewItem.h"
@@ -216,6 +217,23 @@ TEST_F(NovelJourney, AFreeEpisodeReadToItsEndMovesTheCheckMarkAndTheBackKeyLeave
     EXPECT_THAT(CheckedTiles(), ElementsAre(1));
     EXPECT_EQ(Preferences::GetInt("NOVEL_LINE_CUR_1_1"), 4);
     EXPECT_EQ(Preferences::GetString("GAME_POINT_1_1"), "2,0");
+}
+
+TEST_F(NovelJourney, EachLinePreparesThePicturesOfTheLinesThatMayFollow) {
+    // Line 7 first shows this face of 도윤, and the choice of line 8, which lets it go, leads to line 9 with another
+    // face of his or to line 11 with this one again.
+    StartAsGuest();
+    OpenEpisode(1);
+    ReadOn(Heart::Doyun, 8);
+    ASSERT_EQ(CurrentLine()->nLine, 8);
+    const TqActorItem& doyun = *TqUIGame::current->novelSerialItem->storyData->FindActor(0);
+    m_driver.Frames();
+    // A picture that the cache does not hold would be prepared anew, for the line asked for.
+    const auto keptUpTo = [](const TqPreDataItemPtr& a_row) {
+        return ResManager::shared().PrepareSprite(a_row->strResName, {}, {}, 0, 0)->nUseLine.load();
+    };
+    EXPECT_EQ(keptUpTo(doyun.Face[1]), 11);
+    EXPECT_EQ(keptUpTo(doyun.Face[4]), 9);
 }
 
 TEST_F(NovelJourney, ALoadHoldsTheSkinAndWhatTheFirstFiveLinesNameAndFailsWithoutALineTable) {

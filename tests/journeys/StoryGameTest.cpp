@@ -143,6 +143,16 @@ TEST_F(StoryGame, ASceneEndsOnceThoughTheAdvanceIsAskedAgainBeforeThePop) {
     EXPECT_TRUE(DataManager::GetBool(SceneEnd::SeenKey(1, 2)));
 }
 
+TEST_F(StoryGame, TheTitleCardsPicturesLeaveTheSpriteBudgetWithTheCard) {
+    FinishThePrologue();
+    Navigator::shared().PushGameView(nullptr);
+    const std::string hero = fmt::format("title_illust0{}", GetAppData().game.nHeroIndex);
+    m_driver.Until([&] { return ResManager::shared().LoadSprite(hero, 0)->nUseLine > 0; }, "the card's picture");
+    m_driver.Until([] { return UIGame::current && UIGame::current->CurrentLine(); }, "the first line");
+    // A picture that the cache no longer holds is prepared anew, for the line asked for.
+    EXPECT_EQ(ResManager::shared().PrepareSprite(hero, {}, {}, 0, 0)->nUseLine, 0);
+}
+
 TEST_F(StoryGame, ASideStoryPlaysOnACopyAndLeavesTheMainSlotAsItWas) {
     FinishThePrologue();
     SaveDataItem& main = GetAppData().game;

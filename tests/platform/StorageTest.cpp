@@ -83,6 +83,17 @@ TEST_F(Storage, AWriteSurvivesAKillRightAfterIt) {
     EXPECT_EQ(Secrets::Get("key"), "sesame");
 }
 
+TEST_F(Storage, TheLogOfManyWritesIsFoldedIntoTheStoreAsTheyGoOn) {
+    // Each write of a page's worth adds a few pages to the log; unfolded, these would leave it at about 60 MB.
+    constexpr int kWrites = 5000;
+    const std::string page(3000, 'x');
+    for (int i = 0; i < kWrites; ++i) Preferences::SetString("page", page + std::to_string(i));
+    constexpr std::uintmax_t kFoldedLog = 40 << 20;
+    EXPECT_LT(fs::file_size(m_folder.Path() / "preferences.db-wal"), kFoldedLog);
+    Restart();
+    EXPECT_EQ(Preferences::GetString("page"), page + std::to_string(kWrites - 1));
+}
+
 TEST_F(Storage, AFullDiskIsNotTouchedForAnUnchangedValueAndGetsAChangedOneLater) {
     Preferences::SetInt("page", 1);
     Secrets::Set("key", "sesame");

@@ -18,7 +18,8 @@ constexpr const char* kCast = R"(<svg xmlns="http://www.w3.org/2000/svg" width="
     <g class="layer" id="b4_1"><rect x="10" y="10" width="20" height="20"/></g>
     <g class="layer" id="b4_2"><rect x="10" y="10" width="20" height="18"/></g>
     <g class="layer" id="b4_3"><rect x="10" y="10" width="20" height="16"/></g>
-    <g class="layer" id="a2"><rect x="60" y="10" width="20" height="20"/></g></svg>)";
+    <g class="layer" id="a2"><rect x="60" y="10" width="20" height="20"/></g>
+    <g class="layer" id="extra-991"><rect x="60" y="40" width="20" height="60"/></g></svg>)";
 
 class StoryContentTest : public ContentTest {
 protected:
@@ -30,6 +31,7 @@ protected:
                       {"bundles/scenes/s-20014.csv", "2,1,,,,,,,,외전\n2,2,,,,,,,,끝\n"},
                       {"bundles/scenes/d-5.csv", "#비어 있는 장면\n"}};
         for (int bg = 1; bg <= 8; ++bg) source[fmt::format("bundles/places/bg{}.png", bg)] = Png(4, 4);
+        source["bundles/places/ph2_bg.png"] = Png(4, 4);
         Publish(source);
         StartWithContent();
     }
@@ -91,6 +93,57 @@ TEST_F(StoryContentTest, TheLookAheadPreparesTheLinesAheadEveryFewLines) {
     for (const int line : {4, 5, 6, 7, 8}) show(line);
     EXPECT_EQ(KeptUpTo("bg8"), 8);
     EXPECT_EQ(KeptUpTo("bg4"), 0);
+}
+
+TEST_F(StoryContentTest, EveryLinePreparesWhatTheNextAdvancePlays) {
+    // Line 3 waits between two looks ahead of the window; its goto skips line 4, and the line it leads to is passed
+    // over on the way to the next that waits. Line 7 is a choice, whose answers lead to lines 8 and 9.
+    const auto line = [](int a_nLine, int a_nBackground, std::string a_strText, int a_nGoto = -1) {
+        return Row({{"B", std::to_string(a_nLine)},
+                    {"D", std::to_string(a_nBackground - 1)},
+                    {"J", a_strText},
+                    {"M", std::to_string(a_nGoto)}});
+    };
+    std::string text = line(1, 1, "…") + line(2, 1, "…") + line(3, 1, "…", 5) + line(4, 2, "…") + line(5, 3, "") +
+                       line(6, 4, "…") +
+                       Row({{"B", "7"}, {"C", "1"}, {"Q", "가"}, {"R", "나"}, {"U", "8"}, {"V", "9"}}) +
+                       line(8, 5, "…") + line(9, 6, "…");
+    for (int filler = 10; filler <= 40; ++filler) text += line(filler, 1, "…");
+    StoryPreloader preloader(StoryManager::Parse(text, -1), Wardrobe{}, 10);
+
+    preloader.PreLoadResource(3);
+    AwaitPreparations();
+    EXPECT_EQ(KeptUpTo("bg3"), 5);
+    EXPECT_EQ(KeptUpTo("bg4"), 6);
+    EXPECT_EQ(KeptUpTo("bg2"), 0) << "the goto passes line 4 by";
+
+    preloader.PreLoadNext(7);
+    AwaitPreparations();
+    EXPECT_EQ(KeptUpTo("bg5"), 8);
+    EXPECT_EQ(KeptUpTo("bg6"), 9);
+}
+
+TEST_F(StoryContentTest, TheWholeScenePreloadPreparesTheFirstLineWhole) {
+    StoryPreloader preloader(SceneOf({Row({{"B", "1"}, {"D", "2"}, {"J", "…"}}), Said(2)}), Wardrobe{}, 10);
+    preloader.PreLoadEntire();
+    AwaitPreparations();
+    EXPECT_EQ(KeptUpTo("bg3"), 1);
+}
+
+TEST_F(StoryContentTest, AProfileCardsLinePreparesTheCardsBackdrop) {
+    StoryPreloader preloader(SceneOf({Said(1), Row({{"B", "2"}, {"J", "…"}, {"N", "프롤로그`2"}})}), Wardrobe{}, 10);
+    preloader.PreLoadNext(1);
+    AwaitPreparations();
+    EXPECT_EQ(KeptUpTo("ph2_bg"), 2);
+}
+
+TEST_F(StoryContentTest, AContestLinePreparesTheRivalWhomItPutsOnTheStage) {
+    const StoryScene scene =
+        SceneOf({Said(1), Row({{"B", "2"}, {"C", "1"}, {"N", "문하린"}, {"Q", "라이벌 문하린"}, {"R", "간다"}})});
+    StoryPreloader preloader(scene, Wardrobe{}, 10);
+    preloader.PreLoadNext(1);
+    AwaitPreparations();
+    EXPECT_EQ(KeptUpTo("extra-991"), 2);
 }
 
 TEST(StoryPreloader, LooksAheadOnTheFirstLineAndEveryHalfWindowAndOneUntilNearTheEnd) {

@@ -1,5 +1,7 @@
 #include "novel/reader/TqUIGame.h"
 
+#include <set>
+
 #include "data/DataManager.h"
 #include "data/TagText.h"
 #include "data/content/ResManager.h"
@@ -143,6 +145,20 @@ void TqUIGame::OnProcessStoryItem() {
     if (!m_curStoryItem || IsDestroyed()) return;
     TqGameData::SaveLine(novelSerialItem->nNovelNo, novelSerialItem->nSerialSeqNo, m_curStoryItem->nLine);
     ResManager::shared().ClearUsedCache(m_curStoryItem->nLine);
+    PrepareNextLines(*m_curStoryItem);
+}
+
+void TqUIGame::PrepareNextLines(const StoryItem& a_line) const {
+    std::set<int> next;
+    const auto add = [&](int a_nAnswer) {
+        for (const bool endingWins : {false, true}) next.insert(NovelRules::NextLine(a_line, a_nAnswer, endingWins));
+    };
+    if (!a_line.IsChoice()) add(NovelRules::kNoAnswer);
+    for (int i = 0; a_line.IsChoice() && i < StoryItem::MAX_ANSWER_COUNT; ++i)
+        if (!a_line.strAnswer[i].empty()) add(i);
+    for (const int number : next)
+        if (const StoryItem* line = m_playingStoryData->storyItem().GetLineItem(number))
+            m_playingStoryData->PrepareLinePictures(*line);
 }
 
 void TqUIGame::ShowAnswers(const StoryItem& a_line) {

@@ -48,6 +48,8 @@ private:
     // One line
     void OnProcessStoryItem();
     void ShowAnswers(const StoryItem& a_line);
+    /// The pictures of the lines that the next tap may lead to: the next, or each answer's, either way an ending goes.
+    void PrepareNextLines(const StoryItem& a_line) const;
     void ChangeBG(int a_nIndex, float a_fDuration);
     void ShowMessageBar(bool a_bShow);
     std::string WithNickname(std::string_view a_strText) const;

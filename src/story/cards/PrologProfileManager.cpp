@@ -1,13 +1,12 @@
 #include "story/cards/PrologProfileManager.h"
 
-#include <fmt/core.h>
-
 #include "data/DataManager.h"
 #include "data/content/ResManager.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Describe.h"
 #include "engine/ui/Image.h"
 #include "story/PreviewActor.h"
+#include "story/scene/StoryResources.h"
 
 namespace seoga {
 namespace {
@@ -32,7 +31,7 @@ void PrologProfileManager::SetAvatar(int a_num) {
     // Without a hero the card keeps its own backdrop, and shows no empty profile.
     Profile->GetNode().SetActive(known);
     if (!known) return;
-    BG->SetSprite(ResManager::shared().LoadSprite(fmt::format("ph{}_bg", a_num), kCardUseLine)->sprite);
+    BG->SetSprite(ResManager::shared().LoadSprite(StoryResources::ProfileBackground(a_num), kCardUseLine)->sprite);
     Profile->SetSprite(Profiles[a_num - 1]);
     // As the prologue meets him: in uniform, and nothing he may be given later.
     Avatar->SetAvatar(a_num, kNeutralFace, Wardrobe{});

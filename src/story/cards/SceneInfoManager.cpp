@@ -22,7 +22,6 @@ constexpr Color kEventShadow = Rgb(214, 200, 254);
 constexpr int kPrologue = 1;
 constexpr int kEventScene = 12;
 constexpr int kEndingScene = 20;
-constexpr int kCardUseLine = 1;
 /// The animator's state that shows the card as it stands once it has appeared.
 constexpr std::string_view kStill = "Still";
 
@@ -31,7 +30,7 @@ bool IsDate(int a_nScene) {
 }
 
 SpritePtr Load(const std::string& a_strName) {
-    return ResManager::shared().LoadSprite(a_strName, kCardUseLine)->sprite;
+    return ResManager::shared().LoadSprite(a_strName, SceneInfoManager::kPictureUseLine)->sprite;
 }
 
 }  // namespace

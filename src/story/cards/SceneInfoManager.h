@@ -29,6 +29,9 @@ TitleCardLook TitleCardLookFor(int a_nHero, int a_nScene, bool a_bReplay);
 /// frame for the story screen's texts. Main thread only.
 class SceneInfoManager : public Component {
 public:
+    /// The catalogue keeps the card's pictures up to this line, and counts them against its sprite budget meanwhile.
+    static constexpr int kPictureUseLine = 1;
+
     void SetSceneInfo(int a_HeroNum, int a_SceneNum, bool isReplay);
     /// Lets go of the scene's large pictures once the card has left for good, so that they hold no memory while the
     /// scene plays. The title art, which is small and the template's own, stays.

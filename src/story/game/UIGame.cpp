@@ -297,6 +297,9 @@ void UIGame::OnDestroySceneInfo() {
     }
     SceneInfo->SetActive(false);
     if (m_sceneInfo) m_sceneInfo->ReleasePictures();
+    // The card's pictures hold half the sprite budget until the cache lets them go, and the first line's are shown by
+    // now: the lines ahead get the whole budget at once, not a line later.
+    ResManager::shared().ClearUsedCache(SceneInfoManager::kPictureUseLine + 1);
 }
 
 void UIGame::SetLocalrize() {

@@ -86,7 +86,11 @@ UIGame::LineEnd UIGame::PlayLine(StorydataItem* a_pLine) {
     SaveProgress(line);
     ResetView();
     ShowText(line);
-    if (line.IsChoice() && ShowChoice(line)) return LineEnd::Wait;
+    if (line.IsChoice() && ShowChoice(line)) {
+        // The answers' lines, while the player reads the question.
+        m_preloader->PreLoadNext(line.nLineNum);
+        return LineEnd::Wait;
+    }
     ShowBackground(line);
     PlayMusic(line);
     PlaySound(line);

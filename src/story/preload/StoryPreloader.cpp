@@ -6,9 +6,20 @@
 #include "core/HProcManager.h"
 #include "data/content/ResManager.h"
 #include "story/PreviewActor.h"
+#include "story/rules/Contest.h"
+#include "story/rules/Goto.h"
+#include "story/rules/StoryCommand.h"
 #include "story/scene/StoryResources.h"
 
 namespace seoga {
+namespace {
+
+/// A run of lines with nothing to show is played in one advance; so many of them are prepared with the line they
+/// lead to.
+constexpr int kMostLinesInOneAdvance = 8;
+constexpr int kFirstLine = 1;
+
+}  // namespace
 
 struct StoryPreloader::Shared {
     const StoryScene scene;
@@ -30,6 +41,8 @@ struct StoryPreloader::Shared {
     }
 
     void OnPreLoadEntireOnThread() const {
+        // The title card waits for these, so the first line shows nothing that is decoded as it shows.
+        PrepareAdvance(scene.Get(kFirstLine));
         for (int number = 1; number <= nSceneLastLineNum; ++number) PrepareAvatars(*scene.Get(number));
     }
 
@@ -44,6 +57,55 @@ struct StoryPreloader::Shared {
         }
     }
 
+    /// A contest puts the heroine and the rival in the line's standing slots, with the sheet's face 0, and on its own
+    /// screen with their neutral faces, whoever the sheet names.
+    void PrepareContest(const StorydataItem& a_line) const {
+        constexpr int kSlotFace = 0 + 1;
+        for (const int actor : {ActorNo::kHeroine, RivalContest::RivalActor(a_line.strDevComment)}) {
+            PreviewActor::PrepareAvatar(actor, kSlotFace, a_line.nLineNum, wardrobe);
+            PreviewActor::PrepareAvatar(actor, kNeutralFace, a_line.nLineNum, wardrobe);
+        }
+    }
+
+    /// The prologue's card of a hero, which the advance from its line shows: his backdrop, and him as it meets him.
+    void PrepareProfileCard(const StorydataItem& a_line) const {
+        const StoryCommand command = StoryCommand::Parse(a_line.strDevComment);
+        if (!command.bPrologue || !command.nProfileHero || !ActorNo::kHeroes.Contains(*command.nProfileHero)) return;
+        const int hero = *command.nProfileHero;
+        ResManager::shared().PrepareSprite(StoryResources::ProfileBackground(hero), {}, {}, 0, a_line.nLineNum);
+        PreviewActor::PrepareAvatar(hero, kNeutralFace, a_line.nLineNum, Wardrobe{});
+    }
+
+    /// What one advance from the line may play: the line that its goto leads to, or each answer's for a choice, and
+    /// the lines passed over on the way to one that waits.
+    void OnPreLoadNextOnThread(int a_nLine) const {
+        const StorydataItem* shown = scene.Get(a_nLine);
+        if (!shown) return;
+        std::vector<const StorydataItem*> starts;
+        if (shown->IsChoice()) {
+            for (int i = 0; i < StorydataItem::MAX_ANSWER_COUNT; ++i)
+                if (!shown->strSelect[i].empty()) starts.push_back(scene.Get(shown->nSelectGotoLine[i]));
+        } else {
+            starts.push_back(Next(*shown));
+        }
+        for (const StorydataItem* line : starts) PrepareAdvance(line);
+    }
+
+    /// The line, and those after it while they are passed over.
+    void PrepareAdvance(const StorydataItem* a_pLine) const {
+        for (int count = 0; a_pLine && count < kMostLinesInOneAdvance; ++count) {
+            Prepare(*a_pLine);
+            if (!HasNothingToShow(*a_pLine, !a_pLine->strDevComment.empty())) break;
+            a_pLine = Next(*a_pLine);
+        }
+    }
+
+    /// By the goto as the sheet has it; a command may rewrite it as the scene plays.
+    const StorydataItem* Next(const StorydataItem& a_line) const {
+        if (a_line.nNextDialog <= 0) return scene.nextLine(a_line);
+        return a_line.nNextDialog == StorydataItem::kEndOfScene ? nullptr : scene.Get(a_line.nNextDialog);
+    }
+
     void Prepare(const StorydataItem& a_line) const {
         ResManager& resManager = ResManager::shared();
         const int useLine = a_line.nLineNum;
@@ -51,6 +113,8 @@ struct StoryPreloader::Shared {
         if (a_line.nEffectNum >= 0)
             resManager.PrepareAudioClip(StoryResources::Sound(a_line.nEffectNum), {}, {}, 0, useLine);
         PrepareAvatars(a_line);
+        if (a_line.IsChoice() && RivalContest::IsRivalLine(a_line)) PrepareContest(a_line);
+        PrepareProfileCard(a_line);
         if (a_line.nBG >= 0) resManager.PrepareSprite(StoryResources::Background(a_line.nBG), {}, {}, 0, useLine);
         if (a_line.nIilluNum >= 0)
             resManager.PrepareSprite(StoryResources::Illustration(a_line.nIilluNum), {}, {}, 0, useLine);
@@ -68,9 +132,15 @@ void StoryPreloader::PreLoadEntire() {
 void StoryPreloader::PreLoadResource(int a_nCurLine) {
     ResManager::shared().ClearUsedCache(a_nCurLine);
     m_shared->nCurLine = a_nCurLine;
+    PreLoadNext(a_nCurLine);
     if (!LooksAheadOn(a_nCurLine, m_shared->nPreloadLineCount, m_shared->nSceneLastLineNum)) return;
     HProcManager::RunInThread([shared = m_shared] { shared->OnPreLoadResourceOnThread(); }, 0, 0, kTag,
                               HProcManager::kAnyThread);
+}
+
+void StoryPreloader::PreLoadNext(int a_nCurLine) {
+    HProcManager::RunInThread([shared = m_shared, a_nCurLine] { shared->OnPreLoadNextOnThread(a_nCurLine); }, 0, 0,
+                              kTag, HProcManager::kAnyThread);
 }
 
 int StoryPreloader::SceneLastLineNum() const {

@@ -9,11 +9,11 @@
 namespace seoga {
 
 /// Prepares a scene's pictures and sounds ahead of the player, on workers, in the catalogue's caches: the portraits
-/// of every line when the scene starts, then the next lines' music, sounds, portraits, backgrounds and illustrations
-/// every few lines, tagged with the line up to which each is needed. Voices are never prepared. The jobs work on
-/// their own copy of the scene and share the rest with this object, so they may outlast the screen; the scene's end
-/// cancels those that still wait with Cancel. The jump skip's targets come from SkipTargetLines, not from here.
-/// Main thread only.
+/// of every line when the scene starts, what the next advance plays after every line, and the next lines' music,
+/// sounds, portraits, backgrounds and illustrations every few lines, tagged with the line up to which each is needed.
+/// Voices are never prepared. The jobs work on their own copy of the scene and share the rest with this object, so they
+/// may outlast the screen; the scene's end cancels those that still wait with Cancel. The jump skip's targets come from
+/// SkipTargetLines, not from here. Main thread only.
 class StoryPreloader {
 public:
     static constexpr std::string_view kTag = "PRE_LOAD_RESOURCE";
@@ -23,9 +23,14 @@ public:
 
     /// Starts the preparation of every line's portraits, up to the first gap in the numbers.
     void PreLoadEntire();
-    /// After a line is shown: drops what only earlier lines needed and, on the first line and every
-    /// (window / 2 + 1) lines, prepares the lines ahead unless the scene ends within half a window.
+    /// After a line is shown: drops what only earlier lines needed, prepares what the next advance plays (PreLoadNext)
+    /// and, on the first line and every (window / 2 + 1) lines, the lines ahead unless the scene ends within half a
+    /// window.
     void PreLoadResource(int a_nCurLine);
+    /// Prepares what one advance from the line may play, so that it is never decoded as it shows: the line its goto
+    /// leads to (each answer's, for a choice) and those passed over on the way to the next that waits. The gotos are
+    /// read as the sheet has them.
+    void PreLoadNext(int a_nCurLine);
 
     /// The last line before the first gap in the numbers.
     int SceneLastLineNum() const;

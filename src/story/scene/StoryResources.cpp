@@ -23,6 +23,10 @@ std::string StoryResources::Illustration(int a_nIilluNum) {
     return fmt::format("illust{}", a_nIilluNum + 1);
 }
 
+std::string StoryResources::ProfileBackground(int a_nHero) {
+    return fmt::format("ph{}_bg", a_nHero);
+}
+
 std::string StoryResources::WithPlayerName(std::string_view a_strText, std::string_view a_strPlayerName) {
     return HString::Replace(a_strText, kPlayerName, a_strPlayerName);
 }

@@ -16,6 +16,8 @@ std::string Sound(int a_nEffectNum);
 /// From 1000 an item's picture: "item1" for 1000; below, "illust1" for 0.
 std::string Illustration(int a_nIilluNum);
 inline constexpr int kFirstItemPicture = 1000;
+/// The backdrop of a hero's profile card in the prologue, by his number: "ph1_bg" for 1.
+std::string ProfileBackground(int a_nHero);
 
 /// The player's name in a sheet's texts.
 inline constexpr std::string_view kPlayerName = "주인공이름";
