@@ -52,7 +52,7 @@ void Bind(sqlite3_stmt* a_pStatement, int a_nIndex, const Value& a_value) {
 /// Folds the log of the store into its file on a thread of its own, through a connection of its own, so that a write
 /// never waits for the disk: a fold writes the file and waits until the disk has it, which can take tens of
 /// milliseconds, and SQLite would otherwise do it inside the write that fills the log.
-class Folder {
+class LogFolding {
 public:
     /// Pages of the log before it is folded in, as SQLite's own default.
     static constexpr int kPagesBeforeFold = 1000;
@@ -60,8 +60,8 @@ public:
     /// the disk takes them fold it in themselves past this many pages, so that it stays bounded.
     static constexpr int kMostPages = 4 * kPagesBeforeFold;
 
-    explicit Folder(std::string a_strPath) : m_strPath(std::move(a_strPath)), m_thread([this] { Run(); }) {}
-    ~Folder() {
+    explicit LogFolding(std::string a_strPath) : m_strPath(std::move(a_strPath)), m_thread([this] { Run(); }) {}
+    ~LogFolding() {
         {
             const std::scoped_lock lock(m_mutex);
             m_bQuit = true;
@@ -69,18 +69,18 @@ public:
         m_wake.notify_one();
         m_thread.join();
     }
-    Folder(const Folder&) = delete;
-    Folder& operator=(const Folder&) = delete;
+    LogFolding(const LogFolding&) = delete;
+    LogFolding& operator=(const LogFolding&) = delete;
 
     /// Takes over from SQLite's own folding on that connection.
-    void Watch(sqlite3* a_pDatabase) { sqlite3_wal_hook(a_pDatabase, &Folder::OnCommit, this); }
+    void Watch(sqlite3* a_pDatabase) { sqlite3_wal_hook(a_pDatabase, &LogFolding::OnCommit, this); }
 
 private:
-    static int OnCommit(void* a_pFolder, sqlite3* a_pDatabase, const char* /*a_strName*/, int a_nPages) {
+    static int OnCommit(void* a_pFolding, sqlite3* a_pDatabase, const char* /*a_strName*/, int a_nPages) {
         if (a_nPages >= kMostPages)
             sqlite3_wal_checkpoint_v2(a_pDatabase, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
         else if (a_nPages >= kPagesBeforeFold)
-            static_cast<Folder*>(a_pFolder)->Ask();
+            static_cast<LogFolding*>(a_pFolding)->Ask();
         return SQLITE_OK;
     }
 
@@ -200,7 +200,7 @@ private:
         const int result = Open(m_strPath, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
         if (result != SQLITE_OK) return result;
         const int setUp = sqlite3_exec(m_pDatabase.get(), kSetUp, nullptr, nullptr, nullptr);
-        m_folder.Watch(m_pDatabase.get());
+        m_folding.Watch(m_pDatabase.get());
         return setUp;
     }
 
@@ -277,7 +277,7 @@ private:
     std::mutex m_mutex;
     Handle<sqlite3, sqlite3_close> m_pDatabase;
     /// Ends before the connection, whose closing folds in what is left.
-    Folder m_folder{m_strPath};
+    LogFolding m_folding{m_strPath};
     /// Opened read-only, without its log.
     bool m_bAsItStands = false;
     std::map<std::string, Value, std::less<>> m_values;
