@@ -85,22 +85,29 @@ TEST_F(StoryContentTest, TheLookAheadPreparesTheLinesAheadEveryFewLines) {
     };
     for (const int line : {1, 2, 3}) show(line);
     EXPECT_EQ(KeptUpTo("bg4"), 4);
-    // Prepared by the first line's look-ahead, before the first multiple of the half window.
-    EXPECT_EQ(KeptUpTo("bg3"), 3);
+    EXPECT_EQ(KeptUpTo("bg3"), 0);
 
     for (const int line : {4, 5, 6, 7, 8}) show(line);
     EXPECT_EQ(KeptUpTo("bg8"), 8);
     EXPECT_EQ(KeptUpTo("bg4"), 0);
 }
 
-TEST(StoryPreloader, LooksAheadOnTheFirstLineAndEveryHalfWindowAndOneUntilNearTheEnd) {
+TEST(StoryPreloader, LooksAheadEveryHalfWindowAndOneUntilNearTheEnd) {
     const struct {
         int line, window, last;
         bool looks;
     } cases[] = {
-        {6, 10, 40, true},   {12, 10, 40, true}, {7, 10, 40, false}, {30, 10, 40, true},
-        {36, 10, 40, false}, {2, 2, 8, true},    {3, 2, 8, false},   {6, 2, 8, true},
-        {8, 2, 8, false},    {1, 10, 40, true},  {1, 10, 6, false},
+        {6, 10, 40, true},
+        {12, 10, 40, true},
+        {7, 10, 40, false},
+        {30, 10, 40, true},
+        {36, 10, 40, false},
+        {2, 2, 8, true},
+        {3, 2, 8, false},
+        {6, 2, 8, true},
+        {8, 2, 8, false},
+        // The first line is no multiple: the lines before the first look-ahead are shown from the cache or loaded.
+        {1, 10, 40, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(StoryPreloader::LooksAheadOn(c.line, c.window, c.last), c.looks) << c.line << " " << c.window;

@@ -23,8 +23,8 @@ public:
 
     /// Starts the preparation of every line's portraits, up to the first gap in the numbers.
     void PreLoadEntire();
-    /// After a line is shown: drops what only earlier lines needed and, on the first line and every
-    /// (window / 2 + 1) lines, prepares the lines ahead unless the scene ends within half a window.
+    /// After a line is shown: drops what only earlier lines needed and, every (window / 2 + 1) lines, prepares
+    /// the lines ahead unless the scene ends within half a window.
     void PreLoadResource(int a_nCurLine);
 
     /// The last line before the first gap in the numbers.
