@@ -93,21 +93,13 @@ TEST_F(StoryContentTest, TheLookAheadPreparesTheLinesAheadEveryFewLines) {
 }
 
 TEST(StoryPreloader, LooksAheadEveryHalfWindowAndOneUntilNearTheEnd) {
+    // The first line is no multiple: the lines before the first look-ahead are shown from the cache or loaded.
     const struct {
         int line, window, last;
         bool looks;
     } cases[] = {
-        {6, 10, 40, true},
-        {12, 10, 40, true},
-        {7, 10, 40, false},
-        {30, 10, 40, true},
-        {36, 10, 40, false},
-        {2, 2, 8, true},
-        {3, 2, 8, false},
-        {6, 2, 8, true},
-        {8, 2, 8, false},
-        // The first line is no multiple: the lines before the first look-ahead are shown from the cache or loaded.
-        {1, 10, 40, false},
+        {6, 10, 40, true}, {12, 10, 40, true}, {7, 10, 40, false}, {30, 10, 40, true}, {36, 10, 40, false},
+        {2, 2, 8, true},   {3, 2, 8, false},   {6, 2, 8, true},    {8, 2, 8, false},   {1, 10, 40, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(StoryPreloader::LooksAheadOn(c.line, c.window, c.last), c.looks) << c.line << " " << c.window;
