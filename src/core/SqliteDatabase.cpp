@@ -26,11 +26,11 @@ fs::file_time_type WriteTime(const fs::path& a_path) {
 
 bool ReplaceFile(const fs::path& a_path, ByteView a_bytes) {
     // A journal that a kill left beside the old file would be rolled back into the new one, and the write-ahead log of
-    // the old file would be read as part of the new one.
-    bool replaced = Files::Write(a_path, a_bytes);
+    // the old file would be read as part of the new one. They go first: a kill after the new file is written must not
+    // leave them beside it. One that stays keeps the old file in place.
     for (const char* suffix : {"-journal", "-wal", "-shm"})
-        replaced = Files::Remove(fs::path(a_path) += suffix) && replaced;
-    return replaced;
+        if (!Files::Remove(fs::path(a_path) += suffix)) return false;
+    return Files::Write(a_path, a_bytes);
 }
 
 bool BringFromPackage(std::string_view a_strName, const fs::path& a_path) {

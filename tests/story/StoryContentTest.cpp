@@ -78,16 +78,19 @@ TEST_F(StoryContentTest, TheWholeScenePreloadPreparesEveryPortraitUpToItsLine) {
 
 TEST_F(StoryContentTest, TheLookAheadPreparesTheLinesAheadEveryFewLines) {
     std::string text;
-    for (int line = 1; line <= 8; ++line) text += Row({{"B", std::to_string(line)}, {"D", std::to_string(line - 1)}});
+    for (int line = 1; line <= 8; ++line)
+        text += Row({{"B", std::to_string(line)}, {"D", std::to_string(line - 1)}, {"J", "…"}});
     StoryPreloader preloader(StoryManager::Parse(text, -1), Wardrobe{}, 2);
 
     const auto show = [&](int a_nLine) {
         preloader.PreLoadResource(a_nLine);
         AwaitPreparations();
     };
-    for (const int line : {1, 2, 3}) show(line);
+    for (const int line : {1, 2}) show(line);
+    // The look-ahead first comes on the first multiple of the half window, and reaches beyond the next advance.
     EXPECT_EQ(KeptUpTo("bg4"), 4);
-    // Prepared by the first line's look-ahead, before the first multiple of the half window.
+    show(3);
+    // As the next advance of line 2.
     EXPECT_EQ(KeptUpTo("bg3"), 3);
 
     for (const int line : {4, 5, 6, 7, 8}) show(line);
@@ -146,14 +149,14 @@ TEST_F(StoryContentTest, AContestLinePreparesTheRivalWhomItPutsOnTheStage) {
     EXPECT_EQ(KeptUpTo("extra-991"), 2);
 }
 
-TEST(StoryPreloader, LooksAheadOnTheFirstLineAndEveryHalfWindowAndOneUntilNearTheEnd) {
+TEST(StoryPreloader, LooksAheadEveryHalfWindowAndOneUntilNearTheEnd) {
+    // The first line is no multiple: the lines before the first look-ahead are shown from the cache or loaded.
     const struct {
         int line, window, last;
         bool looks;
     } cases[] = {
-        {6, 10, 40, true},   {12, 10, 40, true}, {7, 10, 40, false}, {30, 10, 40, true},
-        {36, 10, 40, false}, {2, 2, 8, true},    {3, 2, 8, false},   {6, 2, 8, true},
-        {8, 2, 8, false},    {1, 10, 40, true},  {1, 10, 6, false},
+        {6, 10, 40, true}, {12, 10, 40, true}, {7, 10, 40, false}, {30, 10, 40, true}, {36, 10, 40, false},
+        {2, 2, 8, true},   {3, 2, 8, false},   {6, 2, 8, true},    {8, 2, 8, false},   {1, 10, 40, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(StoryPreloader::LooksAheadOn(c.line, c.window, c.last), c.looks) << c.line << " " << c.window;

@@ -153,10 +153,7 @@ void StoryPreloader::Cancel() {
 
 bool StoryPreloader::LooksAheadOn(int a_nCurLine, int a_nPreloadLineCount, int a_nSceneLastLineNum) {
     const int half = a_nPreloadLineCount / 2;
-    // The first line looks ahead too: the whole-scene preload prepares only the portraits, and a background or an
-    // illustration of the lines before the first multiple would otherwise be decoded on the main thread as it shows.
-    const bool due = a_nCurLine == 1 || a_nCurLine % (half + 1) == 0;
-    return due && half < a_nSceneLastLineNum - a_nCurLine;
+    return a_nCurLine % (half + 1) == 0 && half < a_nSceneLastLineNum - a_nCurLine;
 }
 
 }  // namespace seoga

@@ -24,8 +24,7 @@ public:
     /// Starts the preparation of every line's portraits, up to the first gap in the numbers.
     void PreLoadEntire();
     /// After a line is shown: drops what only earlier lines needed, prepares what the next advance plays (PreLoadNext)
-    /// and, on the first line and every (window / 2 + 1) lines, the lines ahead unless the scene ends within half a
-    /// window.
+    /// and, every (window / 2 + 1) lines, the lines ahead unless the scene ends within half a window.
     void PreLoadResource(int a_nCurLine);
     /// Prepares what one advance from the line may play, so that it is never decoded as it shows: the line its goto
     /// leads to (each answer's, for a choice) and those passed over on the way to the next that waits. The gotos are
