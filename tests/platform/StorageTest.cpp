@@ -1,4 +1,8 @@
+#include <array>
+#include <chrono>
 #include <csignal>
+#include <fstream>
+#include <thread>
 
 #include <sys/resource.h>
 
@@ -92,6 +96,41 @@ TEST_F(Storage, TheLogOfManyWritesIsFoldedIntoTheStoreAsTheyGoOn) {
     EXPECT_LT(fs::file_size(m_folder.Path() / "preferences.db-wal"), kFoldedLog);
     Restart();
     EXPECT_EQ(Preferences::GetString("page"), page + std::to_string(kWrites - 1));
+}
+
+TEST_F(Storage, ALogPastItsFoldingSizeReachesTheFileWithoutAnotherWrite) {
+    // Writes stop as soon as the log holds a fold's worth of pages, well short of what a write folds in itself: only
+    // the folding in the background can then bring the last value into the file.
+    constexpr std::uintmax_t kFoldedAt = 1000;
+    const fs::path file = m_folder.Path() / "preferences.db";
+    const fs::path log = m_folder.Path() / "preferences.db-wal";
+    // Until the log starts over, its pages follow a header of 32 bytes, each with one of 24; the page size is in the
+    // header, big-endian, at byte 8.
+    const auto pagesInLog = [&]() -> std::uintmax_t {
+        std::array<unsigned char, 12> header{};
+        std::ifstream in(log, std::ios::binary);
+        if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) return 0;
+        const std::uintmax_t page = std::uintmax_t(header[8]) << 24 | std::uintmax_t(header[9]) << 16 |
+                                    std::uintmax_t(header[10]) << 8 | header[11];
+        return (fs::file_size(log) - 32) / (page + 24);
+    };
+    const std::string page(3000, 'x');
+    std::string last;
+    for (int i = 0; pagesInLog() < kFoldedAt; ++i) {
+        ASSERT_LT(i, 2000);
+        last = page + std::to_string(i) + ".";
+        Preferences::SetString("page", last);
+    }
+    ASSERT_LT(pagesInLog(), 2 * kFoldedAt);
+    // The file itself, read without its log, for as long as a slow machine may need.
+    const std::string tail = last.substr(last.size() - 16);
+    const auto inFile = [&] {
+        const std::optional<Bytes> bytes = Files::Read(file);
+        return bytes && std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()).find(tail) !=
+                            std::string_view::npos;
+    };
+    for (int tries = 0; !inFile() && tries < 300; ++tries) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_TRUE(inFile());
 }
 
 TEST_F(Storage, AFullDiskIsNotTouchedForAnUnchangedValueAndGetsAChangedOneLater) {
