@@ -14,3 +14,9 @@ extern "C" const char* __tsan_default_suppressions() {  // NOLINT(bugprone-reser
            "called_from_lib:libSDL2-2.0.so\n"
            "race:libpulsecommon\n";
 }
+
+/// The libraries that the program opens late keep their thread-local storage in blocks that the leak check of this
+/// compiler's runtime misreads on this C library: scanning them at exit crashes it. Those blocks are not followed.
+extern "C" const char* __asan_default_options() {  // NOLINT(bugprone-reserved-identifier): the runtime's name
+    return "intercept_tls_get_addr=0";
+}
