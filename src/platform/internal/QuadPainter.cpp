@@ -141,16 +141,12 @@ std::optional<QuadPainter::Ready> QuadPainter::Prepare(Quad a_quad, const Rect& 
 }
 
 QuadPainter::Look QuadPainter::LookOf(const Ready& a_ready) {
-    const Quad& quad = a_ready.quad;
-    return {.lStamp = quad.texture ? quad.texture->Stamp() : 0,
-            .source = quad.source,
-            .target = a_ready.pCopy ? quad.target : a_ready.fill,
-            .fDegrees = quad.fDegrees,
-            .bFlipX = quad.bFlipX,
-            .bFlipY = quad.bFlipY,
-            .fCornerRadius = quad.fCornerRadius,
-            .color = quad.color,
-            .clip = a_ready.clip};
+    Look look = a_ready.quad;
+    look.lStamp = look.texture ? look.texture->Stamp() : 0;
+    look.texture = nullptr;
+    if (!a_ready.pCopy) look.target = a_ready.fill;
+    look.clip = a_ready.clip;
+    return look;
 }
 
 std::size_t QuadPainter::PaintStill(std::span<const Ready> a_ready, std::span<const Look> a_looks,

@@ -31,20 +31,9 @@ private:
         const ScaledCopies::Copy* pCopy = nullptr;
     };
 
-    /// What a quad shows, to tell whether a frame shows the same as another, without holding on to its texture.
-    struct Look {
-        std::uint64_t lStamp = 0;
-        Rect source;
-        Rect target;
-        float fDegrees = 0;
-        bool bFlipX = false;
-        bool bFlipY = false;
-        float fCornerRadius = 0;
-        Color color;
-        Rect clip;
-
-        bool operator==(const Look&) const = default;
-    };
+    /// What a quad shows, to tell whether a frame shows the same as another: the quad without its texture, whose
+    /// stamp stands for it, so that no texture is held on to.
+    using Look = Quad;
 
     static Look LookOf(const Ready& a_ready);
     /// Draws, from one picture of them, the first quads that showed the same in the frames before; gives how many
