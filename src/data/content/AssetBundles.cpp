@@ -6,6 +6,7 @@
 #include "data/PrefKeys.h"
 #include "data/content/ContentDebug.h"
 #include "data/settings/Deployment.h"
+#include "engine/OffThread.h"
 #include "engine/bundles/BundleCache.h"
 
 namespace seoga {
@@ -98,8 +99,13 @@ std::vector<BundlePtr> AssetBundles::BundlesWith(std::string_view a_strName) con
 
 template <class Asset>
 Asset AssetBundles::LoadFromLast(std::string_view a_strName, Asset (Bundle::*a_load)(std::string_view)) const {
-    const std::vector<BundlePtr> bundles = BundlesWith(a_strName);
-    for (const BundlePtr& bundle : bundles | std::views::reverse)
+    return LoadFromLast(BundlesWith(a_strName), a_strName, a_load);
+}
+
+template <class Asset>
+Asset AssetBundles::LoadFromLast(std::span<const BundlePtr> a_ltBundles, std::string_view a_strName,
+                                 Asset (Bundle::*a_load)(std::string_view)) {
+    for (const BundlePtr& bundle : a_ltBundles | std::views::reverse)
         if (Asset asset = std::invoke(a_load, bundle, a_strName)) return asset;
     return {};
 }
@@ -147,6 +153,12 @@ Task<Asset> AssetBundles::GetAssetBundleAsync(std::string a_strName, Task<Asset>
     }
     if (!asset) Log::Warning("GetAssetBundleAsync Failed => {}", a_strName);
     co_return asset;
+}
+
+Task<SpritePtr> AssetBundles::DecodeAssetbundleSprite(std::string a_strName) const {
+    return OffThread([bundles = BundlesWith(a_strName), name = std::move(a_strName)] {
+        return LoadFromLast(bundles, name, &Bundle::LoadSprite);
+    });
 }
 
 Task<SpritePtr> AssetBundles::GetAssetBundleSpriteAsync(std::string a_strName) const {

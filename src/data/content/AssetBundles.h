@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "data/settings/AppValues.h"
 #include "engine/bundles/Bundle.h"
 #include "engine/bundles/BundleManifest.h"
@@ -35,6 +37,11 @@ public:
     SpritePtr GetAssetbundleSprite(std::string_view a_strName) const;
     AudioClipPtr GetAssetbundleAudioClip(std::string_view a_strName) const;
 
+    /// Decodes off the main thread the picture that GetAssetbundleSprite would give, from the same bundle, and logs
+    /// nothing when there is none. While the picture is in use, GetAssetbundleSprite takes it without decoding it
+    /// again.
+    Task<SpritePtr> DecodeAssetbundleSprite(std::string a_strName) const;
+
     /// These two ask the first bundle that holds the name, and decode off the main thread.
     Task<SpritePtr> GetAssetBundleSpriteAsync(std::string a_strName) const;
     Task<AudioClipPtr> GetAssetBundleAudioClipAsync(std::string a_strName) const;
@@ -51,6 +58,10 @@ private:
     std::vector<BundlePtr> BundlesWith(std::string_view a_strName) const;
     template <class Asset>
     Asset LoadFromLast(std::string_view a_strName, Asset (Bundle::*a_load)(std::string_view)) const;
+    /// Any thread.
+    template <class Asset>
+    static Asset LoadFromLast(std::span<const BundlePtr> a_ltBundles, std::string_view a_strName,
+                              Asset (Bundle::*a_load)(std::string_view));
     template <class Asset>
     Task<Asset> GetAssetBundleAsync(std::string a_strName, Task<Asset> (Bundle::*a_load)(std::string)) const;
     /// Adds the bundle, from the cache or else from the server.

@@ -130,6 +130,27 @@ Task<SpritePtr> ResManager::DecodeInTurn(std::string a_strName) {
     co_return sprite;
 }
 
+PicturesAhead ResManager::DecodeAhead(std::span<const std::string> a_ltNames) {
+    PicturesAhead ahead;
+    ahead.m_pHeld = std::make_shared<PicturesAhead::Held>();
+    for (const std::string& name : a_ltNames) {
+        if (RemoteFiles::IsAddress(name)) continue;
+        ++ahead.m_pHeld->nPending;
+        StartRoutine(DecodeAhead(ahead.m_pHeld, name));
+    }
+    return ahead;
+}
+
+Routine ResManager::DecodeAhead(std::weak_ptr<PicturesAhead::Held> a_pHeld, std::string a_strName) {
+    Task<SpritePtr> decoding = DecodeAssetbundleSprite(std::move(a_strName));
+    SpritePtr sprite = co_await decoding;
+    // Until here the picture is held by the finished decode; a holder gone meanwhile drops it now.
+    if (const std::shared_ptr<PicturesAhead::Held> held = a_pHeld.lock()) {
+        if (sprite) held->ltSprites.push_back(std::move(sprite));
+        --held->nPending;
+    }
+}
+
 void ResManager::Place(LoadSpriteItem& a_item) const {
     if (!a_item.sprite || !AppInfoDB() || RemoteFiles::IsAddress(a_item.strResourceName)) return;
     try {

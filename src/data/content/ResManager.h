@@ -4,6 +4,7 @@
 #include "data/content/Catalogue.h"
 #include "data/content/ContentDebug.h"
 #include "data/content/ContentStart.h"
+#include "data/content/PicturesAhead.h"
 #include "data/content/ResCache.h"
 #include "data/sound/SoundManager.h"
 
@@ -43,6 +44,12 @@ public:
 
     /// Loads at once, even from the web. Never null. Cached only for a use line above 0; a cached entry keeps its line.
     LoadSpriteItemPtr LoadSprite(std::string_view a_strResourceName, int a_nUseLine);
+
+    /// Decodes these bundled pictures on the engine's threads, for a screen that will load them at once, and holds them
+    /// while the answer lives: LoadSprite of one of them then takes the picture decoded here, from the bundle that it
+    /// takes itself, and waits for one still being decoded instead of decoding it again. The caches and their budget
+    /// are not touched, so LoadSprite caches the picture as it would have. Web addresses are passed over.
+    PicturesAhead DecodeAhead(std::span<const std::string> a_ltNames);
 
     /// @name Preparing; any thread
     /// Requests for one name share a load. The callback may be null; else it comes once, later, on the main thread,
@@ -100,6 +107,7 @@ private:
     Routine LoadEntry(LoadSpriteItemPtr a_pItem);
     Routine LoadEntry(LoadAudioClipItemPtr a_pItem);
     Task<SpritePtr> DecodeInTurn(std::string a_strName);
+    Routine DecodeAhead(std::weak_ptr<PicturesAhead::Held> a_pHeld, std::string a_strName);
     Routine LoadNetAudio(LoadAudioClipItemPtr a_pItem);
     void Place(LoadSpriteItem& a_item) const;
     bool PlayAudioClip(std::string_view a_strResourceName, int a_nUseLine, Playback a_playback);
