@@ -2,6 +2,7 @@
 
 #include "app/AppManager.h"
 #include "core/HProcManager.h"
+#include "data/DataManager.h"
 #include "data/content/ResManager.h"
 #include "data/records/HeroRecords.h"
 #include "data/user/SaveDataItem.h"
@@ -12,6 +13,7 @@
 #include "screens/SuperView.h"
 #include "screens/album/UIPopupEnding.h"
 #include "screens/heroes/UIHero.h"
+#include "screens/heroes/UISelectHero.h"
 #include "screens/main/UIMain.h"
 #include "screens/popups/SmallPopups.h"
 #include "screens/popups/UIPopupPostTwitter.h"
@@ -147,9 +149,13 @@ void SuperView::PushGameView(std::shared_ptr<SaveDataItem> a_gameData) {
     const auto& story = a_gameData ? a_gameData->subStoryItem : nullptr;
     Log::Info("PushGameView => {}", story ? fmt::format("side story {}", story->nResNo) : "the main slot");
     ResManager::shared().ClearCache(false);
-    PushPlayerLater([this, a_gameData] {
+    // The screen shows its title card in its first frame: the card's large pictures are decoded on the way to it.
+    const PicturesAhead titleCard =
+        ResManager::shared().DecodeAhead(UIGame::TitleCardPictures(GetAppData().game, a_gameData.get()));
+    PushPlayerLater([this, a_gameData, titleCard] {
         const auto game = m_objViewGame.Instantiate<UIGame>();
         game->gameData = a_gameData;
+        game->titleCardAhead = titleCard;
         PushView(game);
     });
 }
@@ -158,6 +164,11 @@ void SuperView::PushHeroView(int a_nStartHeroIndex) {
     const auto hero = m_objViewHero.Instantiate<UIHero>();
     hero->SetHero(a_nStartHeroIndex - 1);
     PushView(hero);
+}
+
+PicturesAhead SuperView::DecodeSelectHeroViewAhead() {
+    const std::string background(UISelectHero::kBackground);
+    return ResManager::shared().DecodeAhead({&background, 1});
 }
 
 void SuperView::PushLobbyView() {
@@ -175,6 +186,11 @@ void SuperView::PushPackagePopup(int a_nTabIndex) {
     const auto popup = m_objViewPackagePopup.Instantiate<UIPackagePopup>();
     popup->OnBtnTab(a_nTabIndex);
     PushPopup(popup);
+}
+
+PicturesAhead SuperView::DecodePackagePopupAhead(int a_nTabIndex) {
+    const std::string background = UIPackagePopup::Background(a_nTabIndex);
+    return ResManager::shared().DecodeAhead({&background, 1});
 }
 
 void SuperView::PushPromotionPopup(int a_nPopupNo) {

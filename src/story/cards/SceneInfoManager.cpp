@@ -52,8 +52,18 @@ TitleCardLook TitleCardLookFor(int a_nHero, int a_nScene, bool a_bReplay) {
         look.nTitleArt = kPrologueArt;
         look.shadow = kSkyShadow;
         look.bAnimate = look.bShowHero = false;
+    } else {
+        look.strHero = fmt::format("title_illust0{}", a_nHero);
+        look.strShadow = fmt::format("date_shadow0{}", a_nHero);
     }
     return look;
+}
+
+std::vector<std::string> TitleCardLook::Pictures() const {
+    std::vector<std::string> names;
+    for (const std::optional<std::string>& name : {strBackground, strHero, strShadow})
+        if (name) names.push_back(*name);
+    return names;
 }
 
 DESCRIBE(SceneInfoManager, Component) {
@@ -75,10 +85,8 @@ void SceneInfoManager::SetSceneInfo(int a_HeroNum, int a_SceneNum, bool isReplay
     }
 
     // Without a hero there is no picture of him to load.
-    if (a_HeroNum > 0) {
-        CharaImg->SetSprite(Load(fmt::format("title_illust0{}", a_HeroNum)));
-        ShadowImg->SetSprite(Load(fmt::format("date_shadow0{}", a_HeroNum)));
-    }
+    if (look.strHero) CharaImg->SetSprite(Load(*look.strHero));
+    if (look.strShadow) ShadowImg->SetSprite(Load(*look.strShadow));
     CharaImg->GetNode().SetActive(look.bShowHero);
     ShadowImg->GetNode().SetActive(look.bShowHero);
 }

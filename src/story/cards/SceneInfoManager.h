@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/draw/Sprite.h"
 #include "engine/scene/Component.h"
@@ -20,6 +21,12 @@ struct TitleCardLook {
     bool bAnimate = true;
     /// The hero and his shadow.
     bool bShowHero = true;
+    /// None without a hero; loaded also when hidden.
+    std::optional<std::string> strHero;
+    std::optional<std::string> strShadow;
+
+    /// The pictures that the card loads.
+    std::vector<std::string> Pictures() const;
 };
 
 /// Heroes count from 1; none yet is 0 or below. A replay is a side story.

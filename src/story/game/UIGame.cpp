@@ -48,6 +48,23 @@ constexpr float kTitleAloneSize = 42;
 /// A side story's card looks like that of an ordinary scene.
 constexpr int kSideStoryCardScene = 2;
 
+/// What the title card is set for: its hero, scene and whether it is a side story's.
+struct TitleCardOf {
+    explicit TitleCardOf(const StoryPlay& a_play)
+        : nHero(a_play.gameData->nHeroIndex),
+          nScene(a_play.IsSideStory() ? kSideStoryCardScene : a_play.CurrentScene()),
+          bReplay(a_play.IsSideStory()) {}
+
+    int nHero;
+    int nScene;
+    bool bReplay;
+};
+
+/// A hero who has begun no scene begins with the prologue.
+void StartWithThePrologue(HeroInfo& a_hero) {
+    if (a_hero.nScene <= 0) a_hero.nScene = StoryManager::kPrologue;
+}
+
 }  // namespace
 
 DESCRIBE(UIGame, HView) {
@@ -189,13 +206,13 @@ void UIGame::SetStory() {
     if (m_play.IsSideStory()) {
         SetSideStoryTitle();
     } else {
-        if (heroInfo->nScene <= 0) heroInfo->nScene = StoryManager::kPrologue;
+        StartWithThePrologue(*heroInfo);
         SetTitleTexts();
     }
-    if (m_play.IsSideStory())
-        m_sceneInfo->SetSceneInfo(m_play.gameData->nHeroIndex, kSideStoryCardScene, true);
-    else
-        m_sceneInfo->SetSceneInfo(m_play.gameData->nHeroIndex, CurrentScene(), false);
+    const TitleCardOf card(m_play);
+    m_sceneInfo->SetSceneInfo(card.nHero, card.nScene, card.bReplay);
+    // The card's images hold its pictures now.
+    titleCardAhead = {};
     SetLocalrize();
     SetAutoPlay(false);
     if (heroInfo->nScene != StoryManager::kPrologue && NamePopup) NamePopup->Destroy();
@@ -209,6 +226,17 @@ void UIGame::SetStory() {
     m_ltSkipNextLine = SkipTargetLines(*m_curScene, Endings());
     if (!m_bTitleVoiceStarted)
         HProcManager::RunOnMainThread(Guard(this, &UIGame::OnDestroySceneInfo), kSceneInfoSeconds);
+}
+
+std::vector<std::string> UIGame::TitleCardPictures(const SaveDataItem& a_mainSlot,
+                                                   const SaveDataItem* a_pSideStorySlot) {
+    SaveDataItem mainSlot = a_mainSlot;
+    std::optional<SaveDataItem> sideStorySlot;
+    if (a_pSideStorySlot) sideStorySlot = *a_pSideStorySlot;
+    const StoryPlay play = StoryPlay::Choose(mainSlot, sideStorySlot ? &*sideStorySlot : nullptr);
+    if (!play.IsSideStory()) StartWithThePrologue(*play.heroInfo);
+    const TitleCardOf card(play);
+    return TitleCardLookFor(card.nHero, card.nScene, card.bReplay).Pictures();
 }
 
 void UIGame::SetSideStoryTitle() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/content/PicturesAhead.h"
 #include "engine/Routine.h"
 #include "engine/draw/Sprite.h"
 #include "engine/templates/Template.h"
@@ -73,6 +74,14 @@ public:
 
     /// Set by the factory before the first frame: null for the main slot, or a slot whose side story plays.
     std::shared_ptr<SaveDataItem> gameData;
+    /// May be set by the factory before the first frame: the title card's pictures, decoded while the screen was on its
+    /// way (TitleCardPictures). Held until the card has loaded them.
+    PicturesAhead titleCardAhead;
+
+    /// The pictures of the title card that a visit of these slots will show, chosen as the set-up chooses them,
+    /// without changing the slots. The side story's slot may be null.
+    static std::vector<std::string> TitleCardPictures(const SaveDataItem& a_mainSlot,
+                                                      const SaveDataItem* a_pSideStorySlot);
 
     /// Plays the line of that number; a missing one ends the scene.
     void ShowDialog(int a_index);
@@ -179,6 +188,9 @@ private:
     /// The command column of the line; true when the line is passed over at once.
     bool RunCommands(StorydataItem& a_line);
     void RunExactCommand(ExactCommand a_command, StorydataItem& a_line);
+    /// Has the hero selection's pictures decoded while the next advance may open it, so that it opens without a
+    /// decode; lets go of them otherwise.
+    void DecodeNextScreenAhead(const StorydataItem& a_line);
     void CheckEffect(StorydataItem& a_line);
     void RunStaging(const Staging& a_staging, StorydataItem& a_line);
     void RunBranch(StorydataItem& a_line);
@@ -297,6 +309,7 @@ private:
     std::shared_ptr<InGameCallItem> curCallItem;
     std::vector<std::string> scraps;
     std::optional<StoryPreloader> m_preloader;
+    PicturesAhead m_selectHeroAhead;
     std::vector<int> m_ltSkipNextLine;
     /// The lines that one advance has passed over, so that a loop of gotos ends the scene instead of playing on.
     PassOverChain m_passOver;

@@ -19,7 +19,38 @@ namespace {
 constexpr int kMostLinesInOneAdvance = 8;
 constexpr int kFirstLine = 1;
 
+/// By the goto as the line has it.
+const StorydataItem* Next(const StoryScene& a_scene, const StorydataItem& a_line) {
+    if (a_line.nNextDialog <= 0) return a_scene.nextLine(a_line);
+    return a_line.nNextDialog == StorydataItem::kEndOfScene ? nullptr : a_scene.Get(a_line.nNextDialog);
+}
+
+/// The line, and those after it while they are passed over.
+void AddPlayedFrom(const StoryScene& a_scene, const StorydataItem* a_pLine,
+                   std::vector<const StorydataItem*>& a_ltLines) {
+    for (int count = 0; a_pLine && count < kMostLinesInOneAdvance; ++count) {
+        a_ltLines.push_back(a_pLine);
+        if (!HasNothingToShow(*a_pLine, !a_pLine->strDevComment.empty())) break;
+        a_pLine = Next(a_scene, *a_pLine);
+    }
+}
+
 }  // namespace
+
+std::vector<const StorydataItem*> LinesOfNextAdvance(const StoryScene& a_scene, int a_nLine) {
+    const StorydataItem* shown = a_scene.Get(a_nLine);
+    if (!shown) return {};
+    std::vector<const StorydataItem*> starts;
+    if (shown->IsChoice()) {
+        for (int i = 0; i < StorydataItem::MAX_ANSWER_COUNT; ++i)
+            if (!shown->strSelect[i].empty()) starts.push_back(a_scene.Get(shown->nSelectGotoLine[i]));
+    } else {
+        starts.push_back(Next(a_scene, *shown));
+    }
+    std::vector<const StorydataItem*> lines;
+    for (const StorydataItem* start : starts) AddPlayedFrom(a_scene, start, lines);
+    return lines;
+}
 
 struct StoryPreloader::Shared {
     const StoryScene scene;
@@ -42,7 +73,9 @@ struct StoryPreloader::Shared {
 
     void OnPreLoadEntireOnThread() const {
         // The title card waits for these, so the first line shows nothing that is decoded as it shows.
-        PrepareAdvance(scene.Get(kFirstLine));
+        std::vector<const StorydataItem*> first;
+        AddPlayedFrom(scene, scene.Get(kFirstLine), first);
+        for (const StorydataItem* line : first) Prepare(*line);
         for (int number = 1; number <= nSceneLastLineNum; ++number) PrepareAvatars(*scene.Get(number));
     }
 
@@ -76,34 +109,8 @@ struct StoryPreloader::Shared {
         PreviewActor::PrepareAvatar(hero, kNeutralFace, a_line.nLineNum, Wardrobe{});
     }
 
-    /// What one advance from the line may play: the line that its goto leads to, or each answer's for a choice, and
-    /// the lines passed over on the way to one that waits.
     void OnPreLoadNextOnThread(int a_nLine) const {
-        const StorydataItem* shown = scene.Get(a_nLine);
-        if (!shown) return;
-        std::vector<const StorydataItem*> starts;
-        if (shown->IsChoice()) {
-            for (int i = 0; i < StorydataItem::MAX_ANSWER_COUNT; ++i)
-                if (!shown->strSelect[i].empty()) starts.push_back(scene.Get(shown->nSelectGotoLine[i]));
-        } else {
-            starts.push_back(Next(*shown));
-        }
-        for (const StorydataItem* line : starts) PrepareAdvance(line);
-    }
-
-    /// The line, and those after it while they are passed over.
-    void PrepareAdvance(const StorydataItem* a_pLine) const {
-        for (int count = 0; a_pLine && count < kMostLinesInOneAdvance; ++count) {
-            Prepare(*a_pLine);
-            if (!HasNothingToShow(*a_pLine, !a_pLine->strDevComment.empty())) break;
-            a_pLine = Next(*a_pLine);
-        }
-    }
-
-    /// By the goto as the sheet has it; a command may rewrite it as the scene plays.
-    const StorydataItem* Next(const StorydataItem& a_line) const {
-        if (a_line.nNextDialog <= 0) return scene.nextLine(a_line);
-        return a_line.nNextDialog == StorydataItem::kEndOfScene ? nullptr : scene.Get(a_line.nNextDialog);
+        for (const StorydataItem* line : LinesOfNextAdvance(scene, a_nLine)) Prepare(*line);
     }
 
     void Prepare(const StorydataItem& a_line) const {

@@ -2,11 +2,17 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "story/rules/ActorLayers.h"
 #include "story/scene/StoryScene.h"
 
 namespace seoga {
+
+/// The lines that one advance from the line may play, in order: the line its goto leads to (each answer's, for a
+/// choice) and those passed over on the way to the next that waits, at most 8 from each. The gotos are read as the
+/// scene holds them. None for a line that the scene does not have.
+std::vector<const StorydataItem*> LinesOfNextAdvance(const StoryScene& a_scene, int a_nLine);
 
 /// Prepares a scene's pictures and sounds ahead of the player, on workers, in the catalogue's caches: the portraits
 /// of every line when the scene starts, what the next advance plays after every line, and the next lines' music,
