@@ -61,6 +61,8 @@ public:
     void PushAttPopup() override { PushPopup(m_obgAttPopup.Instantiate<HPopup>()); }
     void PushMissionPopup() override { PushPopup(m_objMission.Instantiate<HPopup>()); }
     void PushPackagePopup(int a_nTabIndex) override;
+    PicturesAhead DecodeSelectHeroViewAhead() override;
+    PicturesAhead DecodePackagePopupAhead(int a_nTabIndex) override;
     void PushPromotionPopup(int a_nPopupNo) override;
     void PushPostTwitterPopup(std::string a_strPostText, std::string a_strUploadImageUrl, std::any a_objArg,
                               CallbackFuncPostResult a_cb) override;

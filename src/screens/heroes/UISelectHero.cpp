@@ -57,7 +57,7 @@ DESCRIBE(UISelectHero, HView) {
 void UISelectHero::OnViewCreate() {
     m_appData = &GetAppData();
     SelectHero(0);
-    BG->SetSprite(ResManager::shared().LoadSprite("Hselect_bg", kBackgroundUseLine)->sprite);
+    BG->SetSprite(ResManager::shared().LoadSprite(kBackground, kBackgroundUseLine)->sprite);
 }
 
 void UISelectHero::SelectHero(int a_num) {

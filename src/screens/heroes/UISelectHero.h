@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <string_view>
 
 #include "engine/draw/Sprite.h"
 #include "ui/HView.h"
@@ -18,6 +19,8 @@ struct HeroInfoItem;
 class UISelectHero : public HView {
 public:
     static inline Current<UISelectHero> current;
+    /// The picture behind the heroes, loaded as the screen is made.
+    static constexpr std::string_view kBackground = "Hselect_bg";
 
     /// Heroes count from 0 here.
     void SelectHero(int a_num);

@@ -32,6 +32,8 @@ constexpr float kBubbleChangeInterval = 10;
 constexpr int kHeroine = 0;
 constexpr int kCardGameEvents[] = {3028, 3029};
 constexpr std::string_view kShowFolderKey = "SHOW_LOBBY_FOLDER";
+/// The package popup's tab that the lobby opens.
+constexpr int kPackagesTab = 0;
 
 }  // namespace
 
@@ -81,6 +83,12 @@ void UILobby::OnStart() {
     UpdateView();
     HProcManager::RunNextFrameOnMainThread(Guard(this, &UILobby::OnEnter));
     SoundManager::current->PlayMainBGM();
+    DecodeNextScreensAhead();
+}
+
+void UILobby::DecodeNextScreensAhead() {
+    Navigator& screens = Navigator::shared();
+    m_nextScreensAhead = {screens.DecodeSelectHeroViewAhead(), screens.DecodePackagePopupAhead(kPackagesTab)};
 }
 
 void UILobby::OnEnter() {
@@ -94,6 +102,7 @@ void UILobby::OnEnter() {
 }
 
 void UILobby::OnViewVisible() {
+    DecodeNextScreensAhead();
     SoundManager::current->PlayMainBGM();
     SoundManager::current->StopVoice();
     SoundManager::current->StopEffect();
@@ -101,6 +110,11 @@ void UILobby::OnViewVisible() {
         UpdateView();
         OnUpdateBubbleMessage();
     }));
+}
+
+void UILobby::OnViewInvisible() {
+    // Under another screen, the lobby holds no memory for screens it does not open now.
+    m_nextScreensAhead.clear();
 }
 
 void UILobby::OnUpdate() {
@@ -261,7 +275,7 @@ void UILobby::OnHeroBtn() {
 }
 
 void UILobby::ShowPackageAdPopup() {
-    Navigator::shared().PushPackagePopup(0);
+    Navigator::shared().PushPackagePopup(kPackagesTab);
 }
 
 void UILobby::OnDateBtn() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/content/PicturesAhead.h"
 #include "data/records/HeroRecords.h"
 #include "ui/HView.h"
 
@@ -55,6 +56,7 @@ public:
     bool IsValidEventValid() const;
 
     void OnViewVisible() override;
+    void OnViewInvisible() override;
 
     int currentNum = 0;
 
@@ -66,8 +68,12 @@ private:
     void OnUpdate() override;
     void OnEnter();
     void DrawHeroine();
+    /// Has the pictures that the hero selection and the packages show as they open decoded, and holds them while the
+    /// lobby shows.
+    void DecodeNextScreensAhead();
 
     AppData* m_appData = nullptr;
+    std::vector<PicturesAhead> m_nextScreensAhead;
     bool m_bBalloonOpened = true;
     float m_fBubbleChangeTimeCur = 0;
 

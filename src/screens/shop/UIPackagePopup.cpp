@@ -71,7 +71,16 @@ void UIPackagePopup::OnSetList() {
         PackageObj->SetActive(!onVoices);
         VoiceObj->SetActive(onVoices);
     }
-    BG->SetSprite(ResManager::shared().LoadSprite(onVoices ? "package_bg02" : "package_bg01", 1)->sprite);
+    BG->SetSprite(ResManager::shared().LoadSprite(Background(m_nTabIndex), 1)->sprite);
+    // The other tab's picture, decoded by the time it is asked for; held while the popup is open.
+    if (!Tabs.empty()) {
+        const std::string other = Background(onVoices ? 0 : kVoiceTab);
+        m_otherTabAhead = ResManager::shared().DecodeAhead({&other, 1});
+    }
+}
+
+std::string UIPackagePopup::Background(int a_nTabIndex) {
+    return a_nTabIndex == kVoiceTab ? "package_bg02" : "package_bg01";
 }
 
 void UIPackagePopup::OnBtnBuy(int a_nItemIndex) {

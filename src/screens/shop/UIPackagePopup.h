@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "data/ItemNo.h"
+#include "data/content/PicturesAhead.h"
 #include "data/records/EventRecords.h"
 #include "engine/draw/Sprite.h"
 #include "ui/HView.h"
@@ -22,6 +24,9 @@ public:
     void OnBtnTab(int a_nTabIndex);
     void OnBtnBuy(int a_nItemIndex);
 
+    /// The picture behind the offers of a tab.
+    static std::string Background(int a_nTabIndex);
+
 private:
     friend Description<UIPackagePopup>;
 
@@ -32,6 +37,7 @@ private:
 
     std::shared_ptr<const PromotionPopupItem> m_promotionPopupItem;
     int m_nTabIndex = 0;
+    PicturesAhead m_otherTabAhead;
 
     std::vector<Ref<Button>> Tabs;
     std::vector<SpritePtr> TabBG;

@@ -127,7 +127,10 @@ void UIGame::ReplayVoice(const StorydataItem& a_line) {
     // Actors without a pack of their own come with the pack of all voices.
     const std::string owner =
         ActorNo::kHeroes.Contains(actor) ? Language::GetString("HERO_" + std::to_string(actor) + "_NAME") + "의 " : "";
-    Dialogs::Confirm(owner + "보이스 팩을 구매해야합니다\n구매하러가시겠습니까?", [] {
+    StoryScreens* stacks = StoryScreens::Find();
+    // The popup's picture is decoded while the question is read, and held as long as the question is open.
+    PicturesAhead voicePacks = stacks ? stacks->DecodePackagePopupAhead(kVoicePackTab) : PicturesAhead();
+    Dialogs::Confirm(owner + "보이스 팩을 구매해야합니다\n구매하러가시겠습니까?", [voicePacks] {
         if (StoryScreens* screens = StoryScreens::Find()) screens->PushPackagePopup(kVoicePackTab);
     });
 }

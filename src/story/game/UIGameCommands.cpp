@@ -81,6 +81,8 @@ void UIGame::RunExactCommand(ExactCommand a_command, StorydataItem& a_line) {
         case ExactCommand::FocusLines: PlayEffect(Effects[EffectSlot::kFocusLines], 1, {}); return;
         case ExactCommand::SelectHero:
             if (StoryScreens* screens = StoryScreens::Find()) screens->PushSelectHeroView();
+            // The screen has loaded its pictures as it was made.
+            m_selectHeroAhead = {};
             return SetAutoPlayFlag(AutoPlayFlags::kDefault, true);
         case ExactCommand::ReplayIllustration: a_line.nNextDialog = StoryCommand::kReplayGoto; return;
         case ExactCommand::SceneTitle: return PlayTitleAnimation();
@@ -97,6 +99,19 @@ void UIGame::RunExactCommand(ExactCommand a_command, StorydataItem& a_line) {
             }
             return SetAutoPlayFlag(AutoPlayFlags::kDefault, true);
     }
+}
+
+void UIGame::DecodeNextScreenAhead(const StorydataItem& a_line) {
+    StoryScreens* screens = StoryScreens::Find();
+    if (!screens || !m_curScene) return;
+    const bool selectsHero =
+        std::ranges::any_of(LinesOfNextAdvance(*m_curScene, a_line.nLineNum), [](const StorydataItem* a_pLine) {
+            return StoryCommand::ExactOf(a_pLine->strDevComment) == ExactCommand::SelectHero;
+        });
+    if (!selectsHero)
+        m_selectHeroAhead = {};
+    else if (!m_selectHeroAhead.IsHeld())
+        m_selectHeroAhead = screens->DecodeSelectHeroViewAhead();
 }
 
 void UIGame::CheckEffect(StorydataItem& a_line) {

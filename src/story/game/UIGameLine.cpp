@@ -89,6 +89,7 @@ UIGame::LineEnd UIGame::PlayLine(StorydataItem* a_pLine) {
     if (line.IsChoice() && ShowChoice(line)) {
         // The answers' lines, while the player reads the question.
         m_preloader->PreLoadNext(line.nLineNum);
+        DecodeNextScreenAhead(line);
         return LineEnd::Wait;
     }
     ShowBackground(line);
@@ -105,6 +106,7 @@ UIGame::LineEnd UIGame::PlayLine(StorydataItem* a_pLine) {
     CallCheck();
     ScheduleAutoPlay();
     m_preloader->PreLoadResource(line.nLineNum);
+    DecodeNextScreenAhead(line);
     return LineEnd::Wait;
 }
 
