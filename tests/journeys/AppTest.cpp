@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "data/DataManager.h"
+#include "data/content/ResManager.h"
 #include "data/settings/Language.h"
 #include "platform/Clock.h"
 #include "support/EngineTest.h"
@@ -64,6 +65,12 @@ void AppTest::SkipDays(int a_nDays) {
         Clock::Advance(a_nDays * kSecondsPerDay);
     else
         *m_platformOptions.lStartTime += std::int64_t{a_nDays} * kSecondsPerDay;
+}
+
+bool AppTest::InUse(std::string_view a_strName) {
+    // A picture that nothing holds is decoded here and let go of at once.
+    const std::weak_ptr<const Sprite> picture = ResManager::shared().GetAssetbundleSprite(a_strName);
+    return !picture.expired();
 }
 
 void AppTest::StartAsGuest() {

@@ -54,6 +54,8 @@ protected:
     /// Sets the user's money in the service's books, and has the running app fetch it.
     void SetBalance(int a_nGold, int a_nPirra = 0);
     LocalService::User ServerUser(int a_nUserNo = kUserNo) const { return m_pService->FindUser(a_nUserNo).value(); }
+    /// Whether something holds that picture of the bundles decoded: the cache, a screen, or a decode ahead.
+    static bool InUse(std::string_view a_strName);
 
     /// This run's. Their panels' buttons are StandInAccept, StandInOther and StandInCancel.
     const StandIns& GetStandIns() const { return m_app.value().GetStandIns(); }

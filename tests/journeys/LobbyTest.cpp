@@ -7,11 +7,13 @@
 #include "engine/ui/Text.h"
 #include "journeys/AppTest.h"
 #include "screens/Navigator.h"
+#include "screens/heroes/UISelectHero.h"
 #include "screens/lobby/UILobby.h"
 #include "screens/lobby/UIShop.h"
 #include "screens/main/UIMain.h"
 #include "screens/rewards/UIAttendancePopup.h"
 #include "screens/rewards/UIMissionPopup.h"
+#include "screens/shop/UIPackagePopup.h"
 #include "story/game/UIGame.h"
 #include "ui/HSuperView.h"
 
@@ -107,6 +109,25 @@ TEST_F(Lobby, ContinuingAfterThePrologueOpensItOverTheMainScreenWithTheDaysAtten
     m_driver.Frames(2);
     EXPECT_FALSE(UILobby::current);
     EXPECT_TRUE(m_driver.IsOnTop("UIMain"));
+}
+
+TEST_F(Lobby, WhileItShowsItHoldsThePicturesThatTheHeroSelectionAndThePackagesOpenWith) {
+    EnterFromMain();
+    const std::string selection(UISelectHero::kBackground);
+    const std::string packages = UIPackagePopup::Background(0);
+    ResManager::shared().ClearCache(true);
+    EXPECT_TRUE(InUse(selection));
+    EXPECT_TRUE(InUse(packages));
+
+    Navigator::shared().PushHeroView(0);
+    m_driver.Wait(1);
+    ResManager::shared().ClearCache(true);
+    EXPECT_FALSE(InUse(selection));
+    EXPECT_FALSE(InUse(packages));
+    TapWhenReady("OnbackBtn");
+    m_driver.Until("UILobby");
+    m_driver.Wait(0.5f);
+    EXPECT_TRUE(InUse(selection));
 }
 
 TEST_F(Lobby, WithoutAttendanceItShowsTheDaysFullScreenAdWhenOneIsDue) {

@@ -222,6 +222,16 @@ TEST_F(Shops, APackageIsBoughtOnceAndOnlyWithEnoughGold) {
     ExpectGoldOnScreenIsTheServices();
 }
 
+TEST_F(Shops, ThePackagesHoldTheOtherTabsPictureDecodedWhileTheyAreOpen) {
+    StartAsGuest();
+    Navigator::shared().PushPackagePopup(0);
+    m_driver.Wait(1);
+    EXPECT_TRUE(InUse(UIPackagePopup::Background(1)));
+    TapWhenReady("OnBtnClose");
+    Settle();
+    EXPECT_FALSE(InUse(UIPackagePopup::Background(1)));
+}
+
 TEST_F(Shops, APromotionShowsUntilItsTweetOrPurchaseHasSucceeded) {
     StartAsGuest();
     const int gold = ServerUser().nGold;

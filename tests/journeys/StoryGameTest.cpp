@@ -2,9 +2,11 @@
 
 #include "data/DataManager.h"
 #include "data/content/ResManager.h"
+#include "engine/draw/Graphic.h"
 #include "engine/ui/Text.h"
 #include "journeys/AppTest.h"
 #include "screens/Navigator.h"
+#include "screens/heroes/UISelectHero.h"
 #include "story/StoryScreens.h"
 #include "story/game/UIGame.h"
 #include "story/rules/SceneEnd.h"
@@ -151,6 +153,40 @@ TEST_F(StoryGame, TheTitleCardsPicturesLeaveTheSpriteBudgetWithTheCard) {
     m_driver.Until([] { return UIGame::current && UIGame::current->CurrentLine(); }, "the first line");
     // A picture that the cache no longer holds is prepared anew, for the line asked for.
     EXPECT_EQ(ResManager::shared().PrepareSprite(hero, {}, {}, 0, 0)->nUseLine, 0);
+}
+
+TEST_F(StoryGame, TheTitleCardShowsPicturesDecodedWhileTheScreenWasOnItsWay) {
+    FinishThePrologue();
+    const std::vector<std::string> pictures = UIGame::TitleCardPictures(GetAppData().game, nullptr);
+    EXPECT_THAT(pictures, testing::ElementsAre("ep_title_bg", "title_illust01", "date_shadow01"));
+    Navigator::shared().PushGameView(nullptr);
+    m_driver.Until([] { return UIGame::current != nullptr; }, "the story screen");
+    // Made, and its first frame still to come.
+    for (const std::string& name : pictures) EXPECT_TRUE(InUse(name)) << name;
+
+    m_driver.Frames();
+    const Node& card = *UIGame::current->GetNode().Find("SceneInfo");
+    const auto shows = [&](std::string_view a_strPath, const std::string& a_strName) {
+        return card.Find<SpriteGraphic>(a_strPath)->GetSprite() == ResManager::shared().GetAssetbundleSprite(a_strName);
+    };
+    EXPECT_TRUE(shows("BG", pictures[0]));
+    EXPECT_TRUE(shows("Chara", pictures[1]));
+    EXPECT_TRUE(shows("Shadow", pictures[2]));
+}
+
+TEST_F(StoryGame, TheHeroSelectionsBackgroundIsDecodedWhileTheLineBeforeItIsRead) {
+    StartAsGuest();
+    Navigator::shared().PushGameView(nullptr);
+    m_driver.Until("이름을 알려 주세요");
+    m_driver.Tap("SetName");
+    m_driver.Until([] { return UIGame::current && UIGame::current->CurrentLine(); }, "the first line");
+    bool heldBeforeItOpened = false;
+    for (int step = 0; step < 400 && !m_driver.IsOnTop("UISelectHero"); ++step) {
+        heldBeforeItOpened = InUse(UISelectHero::kBackground);
+        Step();
+    }
+    ASSERT_TRUE(m_driver.IsOnTop("UISelectHero"));
+    EXPECT_TRUE(heldBeforeItOpened);
 }
 
 TEST_F(StoryGame, ASideStoryPlaysOnACopyAndLeavesTheMainSlotAsItWas) {

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "data/DataManager.h"
+#include "data/records/HeroRecords.h"
+#include "data/user/SaveDataItem.h"
 #include "engine/templates/Describe.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -10,6 +12,7 @@
 #include "story/cards/PrologProfileManager.h"
 #include "story/cards/SceneInfoManager.h"
 #include "story/cards/StagingEffects.h"
+#include "story/game/UIGame.h"
 #include "story/messenger/KaTalkMessage.h"
 #include "support/EngineTest.h"
 
@@ -77,6 +80,39 @@ TEST(TitleCardLookFor, ChoosesByKindOfScene) {
         EXPECT_EQ(look.bAnimate, c.animate) << c.hero << ", " << c.scene;
         EXPECT_EQ(look.bShowHero, c.showHero) << c.hero << ", " << c.scene;
     }
+}
+
+TEST(TitleCardPictures, AreThoseOfTheSceneThatTheVisitWillPlay) {
+    const auto slot = [](int a_nHero, int a_nScene) {
+        SaveDataItem main;
+        main.nHeroIndex = a_nHero;
+        for (HeroInfo& hero : main.HeroInfos) hero.nScene = a_nScene;
+        return main;
+    };
+    const auto sideStory = [](int a_nHeroNo, int a_nResNo) {
+        auto story = std::make_shared<SubStoryInfoItem>();
+        story->nHeroNo = a_nHeroNo;
+        story->nResNo = a_nResNo;
+        auto side = std::make_shared<SaveDataItem>();
+        side->subStoryItem = story;
+        return side;
+    };
+    SaveDataItem replaying = slot(2, 12);
+    replaying.isReplay = true;
+    replaying.nReplay = 9;
+    const struct {
+        SaveDataItem main;
+        std::shared_ptr<SaveDataItem> side;
+        std::vector<std::string> pictures;
+    } cases[] = {
+        {slot(0, 0), nullptr, {"title_illust01", "date_shadow01"}},
+        {slot(2, 4), nullptr, {"date_title_bg", "title_illust02", "date_shadow02"}},
+        {replaying, nullptr, {"date_title_bg", "title_illust02", "date_shadow02"}},
+        {slot(1, 6), sideStory(3, 20003), {"ep_title_bg", "title_illust03", "date_shadow03"}},
+        {slot(1, 6), sideStory(0, 20006), {"ep_title_bg"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(UIGame::TitleCardPictures(c.main, c.side.get()), c.pictures) << c.pictures.front();
 }
 
 TEST(LensFlareTexts, TakesTheMarkedLinesFromTheFirstUpToTheFirstUnmarked) {

@@ -5,6 +5,7 @@
 #include "data/content/ResLoader.h"
 #include "data/settings/Deployment.h"
 #include "engine/templates/Template.h"
+#include "platform/Activity.h"
 #include "platform/Crypto.h"
 #include "platform/Files.h"
 #include "support/Media.h"
@@ -31,6 +32,18 @@ protected:
         return Show(fmt::format(R"(<Image name="Picture" scale="2"><SpriteRenderer/><ResLoader {}/></Image>)",
                                 a_strFields))
             ->GetComponent<ResLoader>();
+    }
+
+    /// The picture "twice" of width 3 in one bundle, and of width 4 in one loaded after it.
+    void PublishTwice() {
+        std::string manifest;
+        for (const int width : {3, 4}) {
+            const Bytes bundle = Media::Zip({{"twice.png", ToBytes(Png(width, 1))}});
+            Files::Write(m_folder / fmt::format("content/bundles/900/b{}", width), bundle);
+            manifest += fmt::format("b{} {}\n", width, Crypto::ToHex(Crypto::Sha256(bundle)));
+        }
+        Files::Write(m_folder / "content/ab_and/Android", Media::Zip({{"AssetBundleManifest.txt", ToBytes(manifest)}}));
+        StartWithContent();
     }
 
     std::vector<std::string> m_ltHeard;
@@ -83,19 +96,32 @@ TEST_F(ResManagerTest, WhatIsMissingOrOfAnotherKindIsAnsweredWithoutAndWarnedOf)
 }
 
 TEST_F(ResManagerTest, OfTwoBundlesWithOneNameALoadTakesTheLastAndAPreparationTheFirst) {
-    std::string manifest;
-    for (const int width : {3, 4}) {
-        const Bytes bundle = Media::Zip({{"twice.png", ToBytes(Png(width, 1))}});
-        Files::Write(m_folder / fmt::format("content/bundles/900/b{}", width), bundle);
-        manifest += fmt::format("b{} {}\n", width, Crypto::ToHex(Crypto::Sha256(bundle)));
-    }
-    Files::Write(m_folder / "content/ab_and/Android", Media::Zip({{"AssetBundleManifest.txt", ToBytes(manifest)}}));
-    StartWithContent();
-
+    PublishTwice();
     EXPECT_EQ(Res().LoadSprite("twice", 0)->sprite->rect.width, 4);
     Res().PrepareSprite("twice", NoteSprite(), {}, 1, 0);
     AwaitPreparations();
     EXPECT_THAT(m_ltHeard, ElementsAre("1 3"));
+}
+
+TEST_F(ResManagerTest, APictureDecodedAheadIsTheOneThatALoadTakesWhileItIsHeld) {
+    PublishTwice();
+    PicturesAhead ahead = Res().DecodeAhead(std::vector<std::string>{"twice", "nowhere"});
+    m_driver.Until([&] { return ahead.IsDone(); }, "the pictures");
+    EXPECT_EQ(Res().GetSpriteCacheSize(), 0);
+
+    // A load that caches nothing, whose picture lives on only while something else holds it.
+    const std::weak_ptr<const Sprite> twice = Res().LoadSprite("twice", 0)->sprite;
+    ASSERT_FALSE(twice.expired());
+    EXPECT_EQ(twice.lock()->rect.width, 4);
+    ahead = {};
+    EXPECT_TRUE(twice.expired());
+
+    // Let go of before its decode has ended: the picture goes as it arrives.
+    Res().DecodeAhead(std::vector<std::string>{"twice"});
+    Activity::WaitUntilIdle(std::chrono::seconds(10));
+    Settle();
+    const std::weak_ptr<const Sprite> again = Res().LoadSprite("twice", 0)->sprite;
+    EXPECT_TRUE(again.expired());
 }
 
 TEST_F(ResManagerTest, ClipsPlayOnTheirChannels) {
