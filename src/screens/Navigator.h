@@ -50,8 +50,8 @@ public:
     virtual void PushMissionPopup() = 0;
     /// Tab 0 holds the packages, tab 1 the voice packs.
     virtual void PushPackagePopup(int a_nTabIndex) = 0;
-    /// Decodes on workers the pictures that the hero selection, or the package popup on that tab, shows as it opens,
-    /// for a push to come: while the answer is held, the push takes them decoded.
+    /// Decodes off the main thread the pictures that the hero selection, or the package popup on that tab, shows as it
+    /// opens, for a push to come: while the answer is held, the push takes them decoded.
     virtual PicturesAhead DecodeSelectHeroViewAhead() = 0;
     virtual PicturesAhead DecodePackagePopupAhead(int a_nTabIndex) = 0;
     /// A negative number picks one of the promotions still worth showing.

@@ -31,8 +31,8 @@ public:
     virtual void PushEndingPopup(std::shared_ptr<const IllustItem> a_pIllust) = 0;
     virtual void PushEndingrewardPopup() = 0;
 
-    /// Decodes on workers the pictures that the hero selection, or the package popup on that tab, shows as it opens,
-    /// for a push to come: while the answer is held, the push takes them decoded.
+    /// Decodes off the main thread the pictures that the hero selection, or the package popup on that tab, shows as it
+    /// opens, for a push to come: while the answer is held, the push takes them decoded.
     virtual PicturesAhead DecodeSelectHeroViewAhead() = 0;
     virtual PicturesAhead DecodePackagePopupAhead(int a_nTabIndex) = 0;
 

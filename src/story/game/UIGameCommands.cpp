@@ -1,6 +1,8 @@
 // The command column of a story line: the exact commands, the staging, the branches, the news scraps, the
 // silhouette, the background typing and the phone call.
 
+#include <algorithm>
+
 #include "core/HString.h"
 #include "data/AppData.h"
 #include "data/content/ResManager.h"
