@@ -46,7 +46,8 @@ void* LateLibrary::Find(const char* a_strName) {
 
 void Libraries::OpenInBackground() {
     static LateLibrary* const inOrder[] = {&PictureFileLibrary(), &ArchiveLibrary(), &SoundOutputLibrary(),
-                                           &TransferLibrary(), &KeyringLibrary()};
+                                           &TransferLibrary(),    &KeyringLibrary(), &CipherLibrary(),
+                                           &ListenerLibrary()};
     static std::jthread opening([] {
         for (LateLibrary* library : inOrder) library->Open();
     });
