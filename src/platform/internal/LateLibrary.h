@@ -39,6 +39,7 @@ private:
 };
 
 /// The libraries opened late.
+LateLibrary& FontLibrary();
 LateLibrary& PictureFileLibrary();
 LateLibrary& ArchiveLibrary();
 LateLibrary& SoundOutputLibrary();
