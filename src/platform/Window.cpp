@@ -29,7 +29,7 @@ constexpr int kLeastHeight = 320;
 constexpr int kTitleBarAllowance = 48;
 /// Below this, waiting for input is watched in steps instead of left to SDL.
 constexpr double kCoarseWaitMs = 2;
-constexpr std::chrono::microseconds kWatchStep{250};
+constexpr std::chrono::milliseconds kWatchStep{1};
 
 [[noreturn]] void ThrowNoWindow(const char* a_strReason) {
     throw std::runtime_error(std::string("cannot open a window: ") + a_strReason);
@@ -179,7 +179,7 @@ void Window::WaitForInput(double a_dSeconds) {
         const double left = std::chrono::duration<double, std::milli>(until - Steady::now()).count();
         if (left <= 0) return;
         // SDL waits in whole milliseconds, and without a window system may wake up to one late; so it is asked for
-        // what surely ends in time, and the last milliseconds are watched in short sleeps.
+        // what surely ends in time, and the last two milliseconds are watched a millisecond at a time.
         if (left >= kCoarseWaitMs) {
             if (SDL_WaitEventTimeout(nullptr, int(std::min(left, double(INT32_MAX))) - 1)) return;
         } else {
