@@ -1,16 +1,27 @@
 # seoga_library(NAME FOLDER [PUBLIC libraries...] [PRIVATE libraries...])
 #
-# The library seoga_NAME, made of every source below FOLDER but its main.cpp. Whatever links it gets all of its objects:
+# The library seoga_NAME, made of every source below FOLDER but its main.cpp and those of a folder module/, which are a
+# module of their own (seoga_module). Whatever links it gets all of its objects:
 # components register themselves, and a linker would drop those that only a template names.
 # A library names the others that it stands on as PUBLIC.
 function(seoga_library name folder)
     cmake_parse_arguments(PARSE_ARGV 2 ARG "" "" "PUBLIC;PRIVATE")
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
-    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$|/module/")
     add_library(seoga_${name} OBJECT ${sources})
     target_include_directories(seoga_${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(seoga_${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
     target_sources(seoga_${name} INTERFACE $<TARGET_OBJECTS:seoga_${name}>)
+endfunction()
+
+# seoga_module(NAME SOURCE libraries...)
+#
+# libseoga-NAME.so, a module that the programs open late, beside them; every program is built with it.
+function(seoga_module name source)
+    add_library(seoga-${name} MODULE ${source})
+    target_include_directories(seoga-${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(seoga-${name} PRIVATE ${ARGN})
+    set_target_properties(seoga-${name} PROPERTIES PREFIX lib LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 endfunction()
 
 # seoga_program(NAME MAIN libraries...)

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include <CLI/CLI.hpp>
 
@@ -22,27 +23,36 @@ int main(int argc, char** argv) try {
     const auto hold = Application::HoldDataFolder(options, true);
     if (!hold) return EXIT_FAILURE;
 
+    // Its address is known at once; it opens its books only after the first frame, and the app's first request, at
+    // the launch, waits for it at its port in any case.
     const auto service =
-        options.strServer.empty() ? LocalService::Start({options.ServiceFolder(), options.contentFolder}) : nullptr;
+        options.strServer.empty() ? LocalService::Bind({options.ServiceFolder(), options.contentFolder}) : nullptr;
     if (service) options.strServer = service->Address();
     if (options.strServer.empty()) return EXIT_FAILURE;
     if (QuitSignals::Came()) return EXIT_SUCCESS;
 
     Application app(options);
     app.Start();
-    // Not earlier: loading them beside the start's own work slows both, while the frames up to the launch, which
-    // waits for the scheduler's third pass, leave the time to spare.
-    Libraries::OpenInBackground();
     // For timing a start: the logo's first frame ends the run.
-    if (std::getenv("SEOGA_FIRST_FRAME")) {
-        const auto logoShows = [] { return std::ranges::count(Application::ViewNames(), "UILogo") > 0; };
-        // Paced as the app runs, so that the time is what a person waits for.
-        app.GetEngine().RunUntil(logoShows);
+    const bool untilLogo = std::getenv("SEOGA_FIRST_FRAME");
+    const auto logoShows = [] { return std::ranges::count(Application::ViewNames(), "UILogo") > 0; };
+    bool begun = false;
+    const auto mustEnd = [&] {
+        // After the first frame: opening these beside the start's own work slows both, while the frames up to the
+        // launch, which waits for the scheduler's third pass, leave the time to spare.
+        if (!std::exchange(begun, true)) {
+            if (service) service->OpenInBackground();
+            Libraries::OpenInBackground();
+        }
+        return (service && service->HasFailed()) || (untilLogo && logoShows());
+    };
+    // Paced as the app runs, so that a timed start is what a person waits for.
+    app.GetEngine().RunUntil(mustEnd);
+    if (service && service->HasFailed()) return EXIT_FAILURE;
+    if (untilLogo && logoShows()) {
         std::puts("first frame");
         std::fflush(stdout);
-        return EXIT_SUCCESS;
     }
-    app.GetEngine().Run();
     return EXIT_SUCCESS;
 } catch (const std::exception& failure) {
     seoga::Log::Error("{}", failure.what());

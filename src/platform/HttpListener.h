@@ -10,6 +10,7 @@
 namespace seoga {
 
 /// A small HTTP server on 127.0.0.1. Its end stops it and joins its threads. Works with or without a Platform.
+/// Its HTTP side is opened late, at the first start of a listener (or by Libraries::OpenInBackground).
 class HttpListener {
 public:
     struct Request {
@@ -41,7 +42,13 @@ public:
 
     /// Port 0 takes any free one. Null when the port cannot be had.
     static std::unique_ptr<HttpListener> Start(int a_nPort, Handler a_handler);
+    /// Takes the port at once and answers from Listen on: a request that comes meanwhile waits for it, so that the
+    /// address can be handed out before what answers is ready. Null when the port cannot be had.
+    static std::unique_ptr<HttpListener> Bind(int a_nPort);
     ~HttpListener();
+
+    /// Begins answering. Once; any thread.
+    void Listen(Handler a_handler);
 
     int Port() const;
     /// "http://127.0.0.1:<port>"

@@ -2,9 +2,9 @@
 
 namespace seoga::Libraries {
 
-/// Begins opening, on a thread of their own, the libraries that the program loads late: the picture files', the
-/// archives', the sound output's, the transfers' and the keyring's, in that order, so that each is likely open when
-/// first called.
+/// Begins opening, on a thread of their own, the libraries that the program loads late: the fonts', the picture
+/// files', the archives', the sound output's, the transfers', the keyring's, the ciphers' and the listener's, in that
+/// order, so that each is likely open when first called.
 /// Once per process; the thread ends when they are open and is joined when the program exits. Needs no Platform.
 void OpenInBackground();
 

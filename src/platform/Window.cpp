@@ -1,11 +1,12 @@
 #include "platform/Window.h"
 
 #include <algorithm>
-#include <cmath>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <iterator>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 #include <variant>
 
@@ -26,6 +27,9 @@ constexpr int kAspectHeight = 16;
 constexpr int kLeastWidth = 180;
 constexpr int kLeastHeight = 320;
 constexpr int kTitleBarAllowance = 48;
+/// Below this, waiting for input is watched in steps instead of left to SDL.
+constexpr double kCoarseWaitMs = 2;
+constexpr std::chrono::milliseconds kWatchStep{1};
 
 [[noreturn]] void ThrowNoWindow(const char* a_strReason) {
     throw std::runtime_error(std::string("cannot open a window: ") + a_strReason);
@@ -168,7 +172,21 @@ std::vector<InputEvent> Window::TakeEvents() {
 }
 
 void Window::WaitForInput(double a_dSeconds) {
-    if (a_dSeconds > 0) SDL_WaitEventTimeout(nullptr, int(std::ceil(std::min(a_dSeconds * 1000, double(INT32_MAX)))));
+    using Steady = std::chrono::steady_clock;
+    const Steady::time_point until =
+        Steady::now() + std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(a_dSeconds));
+    for (;;) {
+        const double left = std::chrono::duration<double, std::milli>(until - Steady::now()).count();
+        if (left <= 0) return;
+        // SDL waits in whole milliseconds, and without a window system may wake up to one late; so it is asked for
+        // what surely ends in time, and the last two milliseconds are watched a millisecond at a time.
+        if (left >= kCoarseWaitMs) {
+            if (SDL_WaitEventTimeout(nullptr, int(std::min(left, double(INT32_MAX))) - 1)) return;
+        } else {
+            if (SDL_PollEvent(nullptr)) return;
+            std::this_thread::sleep_for(std::min<Steady::duration>(kWatchStep, until - Steady::now()));
+        }
+    }
 }
 
 void Window::SetTextInput(std::optional<Rect> a_field) {

@@ -230,6 +230,30 @@ TEST_F(Http, AListenerOwnsItsPortAndHangsUpOnASilentPeerAtItsEnd) {
     EXPECT_NE(HttpListener::Start(port, handler), nullptr);
 }
 
+TEST_F(Http, ARequestThatCameBeforeTheListenerListensIsAnswered) {
+    auto listener = HttpListener::Bind(0);
+    ASSERT_NE(listener, nullptr);
+    EXPECT_EQ(HttpListener::Bind(listener->Port()), nullptr);
+
+    // The whole request is in before anything answers.
+    const int peer = socket(AF_INET, SOCK_STREAM, 0);
+    const sockaddr_in address{AF_INET, htons(listener->Port()), {htonl(INADDR_LOOPBACK)}};
+    ASSERT_EQ(connect(peer, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const std::string request = "GET /early HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
+    ASSERT_EQ(write(peer, request.data(), request.size()), ssize_t(request.size()));
+
+    listener->Listen([](const HttpListener::Request& a_request) {
+        return HttpListener::Reply{.strBody = "answered " + a_request.strPath};
+    });
+    std::string answer;
+    char buffer[512];
+    for (ssize_t got; (got = read(peer, buffer, sizeof buffer)) > 0;) answer.append(buffer, std::size_t(got));
+    close(peer);
+    EXPECT_THAT(answer, testing::StartsWith("HTTP/1.1 200"));
+    EXPECT_THAT(answer, testing::EndsWith("answered /early"));
+    EXPECT_EQ(AsText(Get(listener->Address() + "/later").body), "answered /later");
+}
+
 TEST(Network, KnowsTheLoopbackFromItsLookalikes) {
     for (const char* url : {"http://127.0.0.1:80/a b", "https://LocalHost", "http://[::1]:8/", "http://127.9.9.9"})
         EXPECT_TRUE(Network::IsLoopback(url)) << url;

@@ -285,6 +285,14 @@ TEST_F(Service, DoesNotStartOnADamagedRulebook) {
     for (const char* rulebook : {"{", R"({"Goods": 3})"}) {
         Restart(rulebook);
         EXPECT_EQ(m_pService, nullptr);
+
+        // Bound first, it has its port but finds out only as it opens, and says so.
+        const auto bound = LocalService::Bind({m_folder / "books", m_folder / "content"});
+        ASSERT_NE(bound, nullptr);
+        EXPECT_FALSE(bound->HasFailed());
+        bound->OpenInBackground();
+        EXPECT_FALSE(bound->Ready());
+        EXPECT_TRUE(bound->HasFailed());
     }
 }
 

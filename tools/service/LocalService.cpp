@@ -53,38 +53,61 @@ struct LocalService::Books {
 };
 
 std::unique_ptr<LocalService> LocalService::Start(const Options& a_options) {
+    std::unique_ptr<LocalService> started = Bind(a_options);
+    if (!started) return nullptr;
+    started->OpenInBackground();
+    return started->Ready() ? std::move(started) : nullptr;
+}
+
+std::unique_ptr<LocalService> LocalService::Bind(const Options& a_options) {
     try {
-        std::unique_ptr<LocalService> started(new LocalService(a_options));
-        started->Listen(a_options);
-        return started;
+        std::unique_ptr<LocalService> bound(new LocalService(a_options));
+        bound->TakePort(a_options);
+        return bound;
     } catch (const std::exception& error) {
         Log::Warning("The local service cannot start: {}", error.what());
         return nullptr;
     }
 }
 
+void LocalService::OpenInBackground() {
+    if (!m_opening.joinable()) m_opening = std::jthread([this] { OpenBooks(); });
+}
+
+bool LocalService::Ready() {
+    if (m_opening.joinable()) m_opening.join();
+    return m_pBooks && !m_bFailed;
+}
+
 LocalService::LocalService(const Options& a_options)
     : m_pHold(std::make_unique<FolderHold>(a_options.dataFolder)),
+      m_dataFolder(a_options.dataFolder),
       m_contentFolder(a_options.contentFolder),
-      m_strContentAddress(a_options.strContentAddress),
-      m_pBooks(new Books{service::Rulebook::Load(a_options.contentFolder / ContentLayout::kRulebookFile),
-                         Database(BooksFile(a_options.dataFolder), service::kSchema)}) {}
+      m_strContentAddress(a_options.strContentAddress) {}
 
 LocalService::~LocalService() = default;
 
-void LocalService::Listen(const Options& a_options) {
+void LocalService::TakePort(const Options& a_options) {
     // The app stores the addresses it was given, so they should lead here at its next start too.
-    const fs::path portFile = a_options.dataFolder / "port";
+    const fs::path portFile = m_dataFolder / "port";
     const int lastPort = ParseExactly<std::uint16_t>(Files::ReadText(portFile).value_or("")).value_or(kAnyPort);
-    const Handler handler = [this](const Request& a_request) { return OnRequest(a_request); };
-
-    const std::scoped_lock lock(m_mutex);
-    m_pListener = HttpListener::Start(a_options.nPort.value_or(lastPort), handler);
-    if (!m_pListener && !a_options.nPort) m_pListener = HttpListener::Start(kAnyPort, handler);
+    m_pListener = HttpListener::Bind(a_options.nPort.value_or(lastPort));
+    if (!m_pListener && !a_options.nPort) m_pListener = HttpListener::Bind(kAnyPort);
     if (!m_pListener) throw std::runtime_error("the port is taken");
 
     m_strAddress = m_pListener->Address();
     if (Port() != lastPort) Files::Write(portFile, AsBytes(std::to_string(Port())));
+}
+
+void LocalService::OpenBooks() {
+    try {
+        m_pBooks.reset(new Books{service::Rulebook::Load(m_contentFolder / ContentLayout::kRulebookFile),
+                                 Database(BooksFile(m_dataFolder), service::kSchema)});
+        m_pListener->Listen([this](const Request& a_request) { return OnRequest(a_request); });
+    } catch (const std::exception& error) {
+        Log::Warning("The local service cannot start: {}", error.what());
+        m_bFailed = true;
+    }
 }
 
 LocalService::Reply LocalService::OnRequest(const Request& a_request) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -7,6 +8,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "platform/FolderHold.h"
 #include "platform/HttpListener.h"
@@ -52,6 +54,17 @@ public:
     /// Null, with the reason in the log, when the content, the books or the port cannot be had, or another process
     /// holds the books' folder.
     static std::unique_ptr<LocalService> Start(const Options& a_options);
+    /// Takes the books' folder and the port at once, so that the address is known, and answers nothing before
+    /// OpenInBackground: a request that comes meanwhile waits. Null, with the reason in the log, when the folder or
+    /// the port cannot be had, or another process holds the folder.
+    static std::unique_ptr<LocalService> Bind(const Options& a_options);
+    /// After Bind: opens the content and the books, and then answers, on a thread of its own. Once.
+    void OpenInBackground();
+    /// After OpenInBackground: true once the opening has ended without answering, with the reason in the log. The
+    /// service is then of no use. Any thread.
+    bool HasFailed() const { return m_bFailed; }
+    /// After OpenInBackground: waits until it answers. False when it has failed.
+    bool Ready();
     ~LocalService();
 
     /// The common platform's base address: "http://127.0.0.1:<port>".
@@ -75,20 +88,26 @@ private:
     struct Books;
 
     explicit LocalService(const Options& a_options);
-    void Listen(const Options& a_options);
+    void TakePort(const Options& a_options);
+    void OpenBooks();
     Reply OnRequest(const Request& a_request);
     Reply Serve(const Request& a_request);
 
     /// First, so that nothing in the folder is opened unless it is ours.
     const std::unique_ptr<FolderHold> m_pHold;
+    const std::filesystem::path m_dataFolder;
     const std::filesystem::path m_contentFolder;
     const std::string m_strContentAddress;
     mutable std::mutex m_mutex;
-    const std::unique_ptr<Books> m_pBooks;
+    /// Made by the starting thread, before anything is answered.
+    std::unique_ptr<Books> m_pBooks;
     Filter m_filter;
     std::string m_strAddress;
-    /// Last, so that its threads have ended before anything they use.
+    /// Its threads end before anything they use.
     std::unique_ptr<HttpListener> m_pListener;
+    std::atomic<bool> m_bFailed = false;
+    /// Last, so that it has ended before anything it makes.
+    std::jthread m_opening;
 };
 
 }  // namespace seoga

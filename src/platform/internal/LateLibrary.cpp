@@ -45,8 +45,9 @@ void* LateLibrary::Find(const char* a_strName) {
 }
 
 void Libraries::OpenInBackground() {
-    static LateLibrary* const inOrder[] = {&PictureFileLibrary(), &ArchiveLibrary(), &SoundOutputLibrary(),
-                                           &TransferLibrary(), &KeyringLibrary()};
+    static LateLibrary* const inOrder[] = {&FontLibrary(),        &PictureFileLibrary(), &ArchiveLibrary(),
+                                           &SoundOutputLibrary(), &TransferLibrary(),    &KeyringLibrary(),
+                                           &CipherLibrary(),      &ListenerLibrary()};
     static std::jthread opening([] {
         for (LateLibrary* library : inOrder) library->Open();
     });

@@ -12,8 +12,9 @@ namespace seoga {
 /// It is opened on first call, or earlier by Libraries::OpenInBackground. Any thread.
 class LateLibrary {
 public:
-    /// The file is the library's versioned name, as "libcurl.so.4". The functions named are looked up as it opens,
-    /// so that a call from another thread meanwhile does not wait on the loader for a later library.
+    /// The file is the library's versioned name, as "libcurl.so.4", or a path; it must outlive the library. The
+    /// functions named are looked up as it opens, so that a call from another thread meanwhile does not wait on the
+    /// loader for a later library.
     LateLibrary(const char* a_strFile, std::initializer_list<const char*> a_functionNames);
     LateLibrary(const LateLibrary&) = delete;
     LateLibrary& operator=(const LateLibrary&) = delete;
@@ -38,11 +39,15 @@ private:
 };
 
 /// The libraries opened late.
+LateLibrary& FontLibrary();
 LateLibrary& PictureFileLibrary();
 LateLibrary& ArchiveLibrary();
 LateLibrary& SoundOutputLibrary();
 LateLibrary& TransferLibrary();
 LateLibrary& KeyringLibrary();
+LateLibrary& CipherLibrary();
+/// The listener's own module, beside the program (platform/internal/ListenerModule.h).
+LateLibrary& ListenerLibrary();
 
 }  // namespace seoga
 
