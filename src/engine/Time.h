@@ -5,9 +5,7 @@
 /// The frame's time. Main thread only.
 namespace seoga::Time {
 
-/// One a frame at the pace the app asks for, so that the scheduler's passes, which follow the fixed steps, come once a
-/// frame.
-inline constexpr float kFixedStep = 1.0f / 60;
+inline constexpr float kFixedStep = 1.0f / 50;
 /// A longer frame counts as this long, so that a stall does not skip animations.
 inline constexpr float kMaxDelta = 1.0f / 3;
 
