@@ -81,7 +81,7 @@ TEST_F(Painter, ANewPictureShowsInItsFirstFrameAndFromItsOwnCopyOnceThatIsMade) 
         for (int x = 0; x < 150; ++x) red += PixelAt(first, x, y)[0];
         EXPECT_GT(red / 150, 40) << "no hole in row " << y;
     }
-    EXPECT_EQ(Paint(frame).pixels, first.pixels);
+    EXPECT_TRUE(Paint(frame).pixels == first.pixels);
     EXPECT_FALSE(m_painter.TakeFinishedCopies());
 
     MakeTheCopies();
@@ -89,8 +89,8 @@ TEST_F(Painter, ANewPictureShowsInItsFirstFrameAndFromItsOwnCopyOnceThatIsMade) 
     EXPECT_TRUE(m_painter.TakeFinishedCopies());
     EXPECT_FALSE(m_painter.TakeFinishedCopies()) << "once";
     const Picture later = Paint(frame);
-    EXPECT_NE(later.pixels, first.pixels) << "what stood in shows otherwise, or this would prove nothing";
-    EXPECT_EQ(later.pixels, finished.pixels);
+    EXPECT_TRUE(later.pixels != first.pixels) << "what stood in shows otherwise, or this would prove nothing";
+    EXPECT_TRUE(later.pixels == finished.pixels);
 }
 
 TEST_F(Painter, AFinishedFrameMakesTheCopiesThatAreStillToBeMade) {
@@ -100,11 +100,11 @@ TEST_F(Painter, AFinishedFrameMakesTheCopiesThatAreStillToBeMade) {
 
     Paint({stripes});
     ASSERT_FALSE(m_ltWork.empty());
-    EXPECT_EQ(Paint({stripes}, true).pixels, finished.pixels);
+    EXPECT_TRUE(Paint({stripes}, true).pixels == finished.pixels);
     EXPECT_TRUE(IsIdle());
     MakeTheCopies();
     EXPECT_FALSE(m_painter.TakeFinishedCopies()) << "the frame made it itself";
-    EXPECT_EQ(Paint({stripes}).pixels, finished.pixels);
+    EXPECT_TRUE(Paint({stripes}).pixels == finished.pixels);
 }
 
 TEST_F(Painter, APictureThatGoesWhileItsCopyIsBeingMadeIsLetGo) {
