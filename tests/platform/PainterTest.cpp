@@ -56,9 +56,8 @@ protected:
         SDL_CreateRGBSurfaceWithFormat(0, kViewport.w, kViewport.h, 32, SDL_PIXELFORMAT_XRGB8888)};
     Handle<SDL_Renderer, SDL_DestroyRenderer> m_pRenderer{SDL_CreateSoftwareRenderer(m_pSurface.get())};
     std::vector<std::function<void()>> m_ltWork;
-    QuadPainter m_painter{m_pRenderer.get(), [this](std::function<void()> a_work) {
-                              m_ltWork.push_back(std::move(a_work));
-                          }};
+    QuadPainter m_painter{m_pRenderer.get(),
+                          [this](std::function<void()> a_work) { m_ltWork.push_back(std::move(a_work)); }};
 };
 
 TEST_F(Painter, ANewPictureShowsInItsFirstFrameAndFromItsOwnCopyOnceThatIsMade) {

@@ -99,8 +99,8 @@ struct Pixels {
 };
 
 /// A plain copy's pixels, filtered to the size, rounded off at it, bled and flipped. Any thread.
-Pixels MakePixels(const Picture& a_source, const Rect& a_area, std::pair<int, int> a_size, bool a_bFlipX,
-                  bool a_bFlipY, float a_fCornerRadius) {
+Pixels MakePixels(const Picture& a_source, const Rect& a_area, std::pair<int, int> a_size, bool a_bFlipX, bool a_bFlipY,
+                  float a_fCornerRadius) {
     const auto [width, height] = a_size;
     Picture picture = a_source.Resized(a_area, width, height);
     // Rounded at the size shown, so that no rounded copy of the whole texture is needed.
@@ -256,10 +256,9 @@ ScaledCopies::Copy* ScaledCopies::PlainFor(Piece& a_piece, const Quad& a_quad, S
     if (const auto found = a_piece.copies.find(key); found != a_piece.copies.end()) return &found->second;
     const auto making = a_piece.making.find(a_size);
     if (making == a_piece.making.end()) {
-        const Picture& source = a_quad.texture->GetPicture();
         if (m_bAtOnce || a_size.first * a_size.second <= kSmallArea) {
-            const Pixels pixels =
-                MakePixels(source, a_quad.source, a_size, a_quad.bFlipX, a_quad.bFlipY, a_quad.fCornerRadius);
+            const Pixels pixels = MakePixels(a_quad.texture->GetPicture(), a_quad.source, a_size, a_quad.bFlipX,
+                                             a_quad.bFlipY, a_quad.fCornerRadius);
             return &a_piece.copies.emplace(key, Upload(pixels.words, pixels.bOpaque, a_size)).first->second;
         }
         auto job = std::make_shared<Job>();
@@ -379,6 +378,9 @@ ScaledCopies::Copy ScaledCopies::StandIn(const Quad& a_quad) const {
     const int top = std::clamp(int(std::floor(area.y)), 0, source.nHeight - 1);
     const int right = std::clamp(int(std::ceil(area.x + area.width)), left + 1, source.nWidth);
     const int bottom = std::clamp(int(std::ceil(area.y + area.height)), top + 1, source.nHeight);
+    const bool isWhole = left == 0 && top == 0 && right == source.nWidth && bottom == source.nHeight;
+    if (isWhole && a_quad.fCornerRadius <= 0)
+        return Upload(ToArgb(source, a_quad.bFlipX, a_quad.bFlipY), source.IsOpaque(), {right, bottom});
     Picture piece = source.Cropped(left, top, right - left, bottom - top);
     if (a_quad.fCornerRadius > 0) piece.RoundOffCorners(a_quad.fCornerRadius);
     return Upload(ToArgb(piece, a_quad.bFlipX, a_quad.bFlipY), piece.IsOpaque(), {piece.nWidth, piece.nHeight});
