@@ -6,6 +6,7 @@
 #include <deque>
 #include <mutex>
 #include <numbers>
+#include <numeric>
 #include <thread>
 
 #include "platform/Activity.h"
@@ -16,8 +17,9 @@ namespace {
 
 constexpr int kAlpha = 3;
 constexpr int kLongestSide = 4096;
-/// Up to this many pixels, an exact copy costs too little to avoid.
+/// Up to this many pixels shown, from up to this many of the texture, an exact copy costs too little to avoid.
 constexpr int kSmallArea = 64 * 64;
+constexpr float kSmallSourceArea = 128 * 128;
 constexpr std::uint64_t kMostIdleFrames = 300;
 constexpr std::size_t kMostIdleBytes = 8 << 20;
 constexpr float kTurnSteps = 8;
@@ -256,7 +258,9 @@ ScaledCopies::Copy* ScaledCopies::PlainFor(Piece& a_piece, const Quad& a_quad, S
     if (const auto found = a_piece.copies.find(key); found != a_piece.copies.end()) return &found->second;
     const auto making = a_piece.making.find(a_size);
     if (making == a_piece.making.end()) {
-        if (m_bAtOnce || a_size.first * a_size.second <= kSmallArea) {
+        const bool isCheap = a_size.first * a_size.second <= kSmallArea &&
+                             a_quad.source.width * a_quad.source.height <= kSmallSourceArea;
+        if (m_bAtOnce || isCheap) {
             const Pixels pixels = MakePixels(a_quad.texture->GetPicture(), a_quad.source, a_size, a_quad.bFlipX,
                                              a_quad.bFlipY, a_quad.fCornerRadius);
             return &a_piece.copies.emplace(key, Upload(pixels.words, pixels.bOpaque, a_size)).first->second;
@@ -302,7 +306,7 @@ ScaledCopies::Copy& ScaledCopies::StandInFor(Piece& a_piece, const Quad& a_quad,
         if (!nearest || gap < nearestGap) nearest = &copy, nearestGap = gap;
     }
     if (!nearest) {
-        if (!a_piece.standIn) a_piece.standIn = StandIn(a_quad);
+        if (!a_piece.standIn) a_piece.standIn = StandIn(a_quad, a_size);
         nearest = &*a_piece.standIn;
     }
     nearest->lLastFrame = m_lFrame;
@@ -369,21 +373,69 @@ ScaledCopies::Copy ScaledCopies::Upload(const std::vector<Uint32>& a_ltWords, bo
     return copy;
 }
 
-ScaledCopies::Copy ScaledCopies::StandIn(const Quad& a_quad) const {
+ScaledCopies::Copy ScaledCopies::StandIn(const Quad& a_quad, Size a_size) const {
     const Picture& source = a_quad.texture->GetPicture();
     if (source.pixels.empty()) return {};
-    // The whole pixels that the piece touches.
     const Rect& area = a_quad.source;
-    const int left = std::clamp(int(std::floor(area.x)), 0, source.nWidth - 1);
-    const int top = std::clamp(int(std::floor(area.y)), 0, source.nHeight - 1);
-    const int right = std::clamp(int(std::ceil(area.x + area.width)), left + 1, source.nWidth);
-    const int bottom = std::clamp(int(std::ceil(area.y + area.height)), top + 1, source.nHeight);
-    const bool isWhole = left == 0 && top == 0 && right == source.nWidth && bottom == source.nHeight;
-    if (isWhole && a_quad.fCornerRadius <= 0)
-        return Upload(ToArgb(source, a_quad.bFlipX, a_quad.bFlipY), source.IsOpaque(), {right, bottom});
-    Picture piece = source.Cropped(left, top, right - left, bottom - top);
-    if (a_quad.fCornerRadius > 0) piece.RoundOffCorners(a_quad.fCornerRadius);
-    return Upload(ToArgb(piece, a_quad.bFlipX, a_quad.bFlipY), piece.IsOpaque(), {piece.nWidth, piece.nHeight});
+    // A piece that is enlarged costs least as its own pixels, which the renderer stretches smoothly; one that shrinks
+    // costs least taken pixel by pixel at the size shown, a plain blit that is coarser only where the copy smooths.
+    std::vector<int> columns;
+    std::vector<int> rows;
+    if (double(area.width) * area.height <= double(a_size.first) * a_size.second) {
+        const auto span = [](float a_fStart, float a_fLength, int a_nLimit) {
+            const int first = std::clamp(int(std::floor(a_fStart)), 0, a_nLimit - 1);
+            std::vector<int> from(std::clamp(int(std::ceil(a_fStart + a_fLength)), first + 1, a_nLimit) - first);
+            std::iota(from.begin(), from.end(), first);
+            return from;
+        };
+        columns = span(area.x, area.width, source.nWidth);
+        rows = span(area.y, area.height, source.nHeight);
+    } else {
+        const auto nearest = [](float a_fStart, float a_fLength, int a_nResult, int a_nLimit) {
+            std::vector<int> from(a_nResult);
+            for (int i = 0; i < a_nResult; ++i)
+                from[i] = std::clamp(int(a_fStart + (i + 0.5f) * a_fLength / a_nResult), 0, a_nLimit - 1);
+            return from;
+        };
+        columns = nearest(area.x, area.width, a_size.first, source.nWidth);
+        rows = nearest(area.y, area.height, a_size.second, source.nHeight);
+    }
+    if (a_quad.bFlipX) std::ranges::reverse(columns);
+    if (a_quad.bFlipY) std::ranges::reverse(rows);
+    const Size size(int(columns.size()), int(rows.size()));
+
+    if (a_quad.fCornerRadius > 0) {
+        Picture piece = Picture::Blank(size.first, size.second);
+        for (int y = 0; y < size.second; ++y) {
+            std::uint8_t* out = piece.At(0, y);
+            for (const int column : columns)
+                out = std::copy_n(source.At(column, rows[y]), Picture::kBytesPerPixel, out);
+        }
+        piece.RoundOffCorners(a_quad.fCornerRadius * float(size.first) / area.width);
+        return Upload(ToArgb(piece, false, false), piece.IsOpaque(), size);
+    }
+    // Written straight into the texture, on this thread alone: in a busy machine, every band's thread is waited for,
+    // and every new buffer costs as much as filling it.
+    const bool isOpaque = std::ranges::all_of(rows, [&](int a_nRow) {
+        return std::ranges::all_of(columns, [&](int a_nColumn) { return source.At(a_nColumn, a_nRow)[kAlpha] == 255; });
+    });
+    Copy copy{.bOpaque = isOpaque, .nByteCount = columns.size() * rows.size() * Picture::kBytesPerPixel};
+    copy.pTexture.reset(SDL_CreateTexture(m_pRenderer, isOpaque ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_ARGB8888,
+                                          SDL_TEXTUREACCESS_STREAMING, size.first, size.second));
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!copy.pTexture || SDL_LockTexture(copy.pTexture.get(), nullptr, &pixels, &pitch) != 0) return {};
+    for (int y = 0; y < size.second; ++y) {
+        auto* out = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(pixels) + std::ptrdiff_t{y} * pitch);
+        const std::uint8_t* row = source.At(0, rows[y]);
+        for (const int column : columns) {
+            const std::uint8_t* pixel = row + std::size_t(column) * Picture::kBytesPerPixel;
+            *out++ = Uint32(pixel[kAlpha]) << 24 | pixel[0] << 16 | pixel[1] << 8 | pixel[2];
+        }
+    }
+    SDL_UnlockTexture(copy.pTexture.get());
+    SDL_SetTextureScaleMode(copy.pTexture.get(), SDL_ScaleModeLinear);
+    return copy;
 }
 
 ScaledCopies::Copy ScaledCopies::Tinted(const Copy& a_plain, Size a_size, Tint a_tint, Tint a_ground) const {

@@ -117,8 +117,8 @@ private:
     const Copy& TurnedFor(Piece& a_piece, const Copy& a_plain, Size a_size, float a_fDegrees);
     /// The renderer's texture of words made by MakePixels.
     Copy Upload(const std::vector<Uint32>& a_ltWords, bool a_bOpaque, Size a_size) const;
-    /// The piece's source pixels as they are, flipped and rounded off, which the renderer is to stretch.
-    Copy StandIn(const Quad& a_quad) const;
+    /// The piece made quickly and coarsely, flipped and rounded off, for the renderer to stretch to the size.
+    Copy StandIn(const Quad& a_quad, Size a_size) const;
     /// The copy multiplied with the tint; an empty copy when the renderer refuses.
     Copy Tinted(const Copy& a_plain, Size a_size, Tint a_tint, Tint a_ground) const;
     /// The copy turned by the renderer itself, so that it shows as it would if turned while drawing.
