@@ -62,7 +62,7 @@ public:
     /// eighth of a degree, is drawn from a copy that the renderer has turned once.
     /// An opaque piece that is seen over a ground colour may be laid over it in the copy, when steady.
     /// A copy of more than a few thousand pixels is made on a thread of its own, and until it is ready the piece is
-    /// drawn from its nearest copy, or else from its own pixels, for the renderer to stretch.
+    /// drawn from its nearest copy, for the renderer to stretch, or else from a quick and coarser one.
     Choice For(const Quad& a_quad, Tint a_ground = kNoGround);
     /// Makes every copy that For is asked for at once, and waits for those being made, as a picture of the screen
     /// that must show the pieces finished needs; or goes back to making them on a thread of their own.
@@ -95,7 +95,8 @@ private:
         std::map<CopyKey, Copy> copies;
         /// By their size.
         std::map<Size, Making> making;
-        /// The piece's own pixels, drawn while it has no plain copy to stand in; dropped in a frame that needs none.
+        /// Made quickly and coarsely, drawn while the piece has no plain copy to stand in; dropped in a frame that
+        /// needs none.
         std::optional<Copy> standIn;
         /// The sizes and the tints asked for in this frame and in the one before.
         std::vector<Size> ltSizes;
