@@ -15,12 +15,19 @@ std::uint64_t NewStamp() {
 }  // namespace
 
 Texture::Texture(Picture a_picture)
-    : m_picture(std::move(a_picture)), m_nWidth(m_picture.nWidth), m_nHeight(m_picture.nHeight), m_lStamp(NewStamp()) {
+    : m_pPicture(std::make_shared<const Picture>(std::move(a_picture))),
+      m_nWidth(m_pPicture->nWidth),
+      m_nHeight(m_pPicture->nHeight),
+      m_lStamp(NewStamp()) {
     std::call_once(m_decoded, [] {});
 }
 
 Texture::Texture(Undecoded, Bytes a_file, int a_nWidth, int a_nHeight)
-    : m_file(std::move(a_file)), m_nWidth(a_nWidth), m_nHeight(a_nHeight), m_lStamp(NewStamp()) {}
+    : m_file(std::move(a_file)),
+      m_pPicture(std::make_shared<const Picture>()),
+      m_nWidth(a_nWidth),
+      m_nHeight(a_nHeight),
+      m_lStamp(NewStamp()) {}
 
 TexturePtr Texture::Decode(ByteView a_file) {
     std::optional<Picture> picture = Picture::Decode(a_file);
@@ -41,17 +48,22 @@ const Picture& Texture::GetPicture() const {
             Log::Warning("a picture of {} x {} does not decode", m_nWidth, m_nHeight);
             picture = Picture::Blank(m_nWidth, m_nHeight);
         }
-        m_picture = std::move(*picture);
+        m_pPicture = std::make_shared<const Picture>(std::move(*picture));
         Bytes().swap(m_file);
     });
-    return m_picture;
+    return *m_pPicture;
+}
+
+std::shared_ptr<const Picture> Texture::SharedPicture() const {
+    GetPicture();
+    return m_pPicture;
 }
 
 void Texture::Replace(Picture a_picture) {
     GetPicture();
-    m_picture = std::move(a_picture);
-    m_nWidth = m_picture.nWidth;
-    m_nHeight = m_picture.nHeight;
+    m_pPicture = std::make_shared<const Picture>(std::move(a_picture));
+    m_nWidth = m_pPicture->nWidth;
+    m_nHeight = m_pPicture->nHeight;
     m_lStamp = NewStamp();
 }
 

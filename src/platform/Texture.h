@@ -21,8 +21,10 @@ public:
     /// the header is no picture's.
     static std::shared_ptr<Texture> DecodeWhenUsed(Bytes a_file);
 
-    /// Any thread.
+    /// Any thread. Replace makes a reference to the pixels before it dangle.
     const Picture& GetPicture() const;
+    /// The same pixels, which stay as they are while held, also after Replace: for reading on another thread.
+    std::shared_ptr<const Picture> SharedPicture() const;
     int Width() const { return m_nWidth; }
     int Height() const { return m_nHeight; }
     Vec2 Size() const { return {Width(), Height()}; }
@@ -39,7 +41,8 @@ private:
     mutable std::once_flag m_decoded;
     /// The file, until it is decoded.
     mutable Bytes m_file;
-    mutable Picture m_picture;
+    /// Never null.
+    mutable std::shared_ptr<const Picture> m_pPicture;
     int m_nWidth = 0;
     int m_nHeight = 0;
     std::uint64_t m_lStamp;

@@ -167,6 +167,8 @@ std::vector<InputEvent> Window::TakeEvents() {
         if (pass.empty() && pumped) break;
         std::ranges::move(m_pNative->inputMethod.Sift(pass), std::back_inserter(events));
     }
+    // What stood in for copies that were being made is drawn again from them.
+    if (m_pNative->painter.TakeFinishedCopies()) events.push_back(InputEvent{InputEvent::Type::Redraw});
     if (QuitSignals::Came()) events.push_back(InputEvent{InputEvent::Type::Quit});
     return events;
 }
@@ -209,7 +211,7 @@ void Window::Present(std::span<const Quad> a_quads) {
 
 Picture Window::Capture(std::span<const Quad> a_quads) {
     const SDL_Rect viewport = m_pNative->Layout().viewport;
-    m_pNative->painter.Paint(a_quads, viewport);
+    m_pNative->painter.Paint(a_quads, viewport, true);
     Picture picture = Picture::Blank(viewport.w, viewport.h);
     SDL_RenderReadPixels(m_pNative->pRenderer.get(), &viewport, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(),
                          picture.nWidth * Picture::kBytesPerPixel);

@@ -70,16 +70,18 @@ public:
     Vec2 ViewportSize() const;
     void Resize(int a_nWidth, int a_nHeight);
 
-    /// What has happened since the last call.
+    /// What has happened since the last call. A Redraw also comes once copies that pictures are shown from have been
+    /// made since, for what stood in for them to be drawn again.
     std::vector<InputEvent> TakeEvents();
     /// Sleeps until input arrives or the time is up.
     void WaitForInput(double a_dSeconds);
     /// Opens the input method beside the rectangle, or closes it.
     void SetTextInput(std::optional<Rect> a_field);
 
-    /// Draws the quads in order over black and shows the result.
+    /// Draws the quads in order over black and shows the result. A picture shown at a size that takes long to filter
+    /// it to is drawn less finely until a copy of it at that size has been made off the main thread.
     void Present(std::span<const Quad> a_quads);
-    /// What Present would show.
+    /// What Present would show once every copy is made: this waits for them.
     Picture Capture(std::span<const Quad> a_quads);
 
 private:

@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include <SDL.h>
 
 #include "PlatformTest.h"
@@ -230,6 +232,22 @@ TEST_F(Screen, WhatChangesAmongQuadsThatStayTheSameShowsAtOnce) {
     ground.color.b = 1;
     for (int frame = 0; frame < 3; ++frame)
         EXPECT_NEAR(PixelAt(Capture({ground, page, mark}), 9, 9)[2], 128, 2) << frame;
+}
+
+TEST_F(Screen, APictureDrawnBeforeItsCopyWasMadeAsksToBeDrawnAgainOnceItIs) {
+    const Quad quad = QuadOf(Solid(900, 900, kRed), {0, 0, 300, 300});
+    m_window.TakeEvents();
+    m_window.Present(std::span(&quad, 1));
+    const auto redraws = [this] { return std::ranges::count(m_window.TakeEvents(), Type::Redraw, &InputEvent::type); };
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    std::ptrdiff_t count = 0;
+    while (count == 0 && std::chrono::steady_clock::now() < end) {
+        m_window.WaitForInput(0.01);
+        count = redraws();
+    }
+    EXPECT_EQ(count, 1);
+    m_window.Present(std::span(&quad, 1));
+    EXPECT_EQ(redraws(), 0) << "once, for the copy that stood in";
 }
 
 TEST_F(Screen, AWideWindowCentresTheViewportForDrawingAndPointing) {

@@ -57,12 +57,13 @@ SDL_BlendMode BlendModeFor(bool a_bOpaque, const Color& a_color) {
 
 }  // namespace
 
-QuadPainter::QuadPainter(SDL_Renderer* a_pRenderer)
+QuadPainter::QuadPainter(SDL_Renderer* a_pRenderer, ScaledCopies::Post a_post)
     : m_pRenderer(a_pRenderer),
-      m_copies(a_pRenderer),
+      m_copies(a_pRenderer, std::move(a_post)),
       m_pWhite(std::make_shared<Texture>(Picture{1, 1, Bytes(Picture::kBytesPerPixel, UINT8_MAX)})) {}
 
-void QuadPainter::Paint(std::span<const Quad> a_quads, const SDL_Rect& a_viewport) {
+void QuadPainter::Paint(std::span<const Quad> a_quads, const SDL_Rect& a_viewport, bool a_bFinished) {
+    m_copies.SetMakingAtOnce(a_bFinished);
     SDL_Point output{};
     SDL_GetRendererOutputSize(m_pRenderer, &output.x, &output.y);
     if (a_viewport.x > 0 || a_viewport.y > 0 || a_viewport.w < output.x || a_viewport.h < output.y) {
@@ -83,13 +84,13 @@ void QuadPainter::Paint(std::span<const Quad> a_quads, const SDL_Rect& a_viewpor
         isHidden = TakeCopy(*first) && HidesAll(*first, screen);
     }
     // What the first quad drawn lies on: black, or nothing that shows, or the ground that it is laid over.
-    Look ground = isHidden ? Look{} : Look{.color = kBlack};
+    Look ground = isHidden ? Look{} : Look{.quad = {.color = kBlack}};
     // A picture seen through over a plain ground, as a page over the reader's paper, is drawn laid over it at once.
     if (isHidden && !first->bNeedsCopy && std::next(first) != m_ltReady.end()) {
         Ready& over = *std::next(first);
-        if (over.pCopy && over.pCopy->bOpaque && over.quad.fDegrees == 0 && over.clip == screen &&
+        if (over.pCopy && over.bFinished && over.pCopy->bOpaque && over.quad.fDegrees == 0 && over.clip == screen &&
             over.quad.target.Intersection(screen) == screen) {
-            const ScaledCopies::Copy& laid = m_copies.For(over.quad, ScaledCopies::TintOf(first->quad.color));
+            const ScaledCopies::Copy& laid = m_copies.For(over.quad, ScaledCopies::TintOf(first->quad.color)).copy;
             if (laid.bOverGround) {
                 over.pCopy = &laid;
                 ground = LookOf(*first);
@@ -115,6 +116,7 @@ void QuadPainter::Paint(std::span<const Quad> a_quads, const SDL_Rect& a_viewpor
     SDL_RenderSetClipRect(m_pRenderer, nullptr);
     SDL_RenderSetViewport(m_pRenderer, nullptr);
     m_copies.EndFrame();
+    m_copies.SetMakingAtOnce(false);
 }
 
 std::optional<QuadPainter::Ready> QuadPainter::Prepare(Quad a_quad, const Rect& a_screen) {
@@ -141,11 +143,12 @@ std::optional<QuadPainter::Ready> QuadPainter::Prepare(Quad a_quad, const Rect& 
 }
 
 QuadPainter::Look QuadPainter::LookOf(const Ready& a_ready) {
-    Look look = a_ready.quad;
-    look.lStamp = look.texture ? look.texture->Stamp() : 0;
-    look.texture = nullptr;
-    if (!a_ready.pCopy) look.target = a_ready.fill;
-    look.clip = a_ready.clip;
+    Look look{.quad = a_ready.quad, .bFinished = a_ready.bFinished};
+    Quad& quad = look.quad;
+    quad.lStamp = quad.texture ? quad.texture->Stamp() : 0;
+    quad.texture = nullptr;
+    if (!a_ready.pCopy) quad.target = a_ready.fill;
+    quad.clip = a_ready.clip;
     return look;
 }
 
@@ -184,8 +187,9 @@ std::size_t QuadPainter::PaintStill(std::span<const Ready> a_ready, std::span<co
 
 bool QuadPainter::TakeCopy(Ready& a_ready) {
     if (!a_ready.bNeedsCopy) return true;
-    const ScaledCopies::Copy& copy = m_copies.For(a_ready.quad);
+    const auto [copy, finished] = m_copies.For(a_ready.quad);
     if (copy.pTexture) a_ready.pCopy = &copy;
+    a_ready.bFinished = finished;
     return a_ready.pCopy;
 }
 

@@ -9,10 +9,14 @@ namespace seoga {
 /// Draws quads with a renderer, which must outlive it.
 class QuadPainter {
 public:
-    explicit QuadPainter(SDL_Renderer* a_pRenderer);
+    /// Copies that take long to make are posted as the copies' own thread would do it, when a way is given.
+    explicit QuadPainter(SDL_Renderer* a_pRenderer, ScaledCopies::Post a_post = {});
 
-    /// One frame: dark bars, and the quads over black in the viewport, which is in the renderer's pixels.
-    void Paint(std::span<const Quad> a_quads, const SDL_Rect& a_viewport);
+    /// One frame: dark bars, and the quads over black in the viewport, which is in the renderer's pixels. Finished,
+    /// it waits for every piece's copies; otherwise a piece whose copy is being made may show less finely filtered.
+    void Paint(std::span<const Quad> a_quads, const SDL_Rect& a_viewport, bool a_bFinished = false);
+    /// Whether pieces that were painted less finely have their copies now, to be painted again.
+    bool TakeFinishedCopies() { return m_copies.TakeFinished(); }
     /// For when the graphics card has lost its textures.
     void ForgetTextures() {
         m_copies.Clear();
@@ -29,11 +33,18 @@ private:
         bool bNeedsCopy = false;
         /// Null until taken, and when the renderer refused the copy.
         const ScaledCopies::Copy* pCopy = nullptr;
+        /// Whether the copy is the piece's own, not one that stands in while it is being made.
+        bool bFinished = true;
     };
 
     /// What a quad shows, to tell whether a frame shows the same as another: the quad without its texture, whose
-    /// stamp stands for it, so that no texture is held on to.
-    using Look = Quad;
+    /// stamp stands for it, so that no texture is held on to; and whether it was drawn from its own copy.
+    struct Look {
+        Quad quad;
+        bool bFinished = true;
+
+        bool operator==(const Look&) const = default;
+    };
 
     static Look LookOf(const Ready& a_ready);
     /// Draws, from one picture of them, the first quads that showed the same in the frames before; gives how many
