@@ -7,6 +7,8 @@
 #include "screens/Navigator.h"
 #include "screens/album/UIPopupEnding.h"
 #include "screens/lobby/UILobby.h"
+#include "screens/shop/UIPackagePopup.h"
+#include "story/StoryScreens.h"
 #include "story/game/UIGame.h"
 #include "ui/HSuperView.h"
 
@@ -162,6 +164,30 @@ TEST_F(IllustrationEnds, TheLobbyNamesTheOutfitThatTheHeroineWears) {
     EnterTheLobby(3);
     EXPECT_EQ(UILobby::current->GetNode().Find<Text>("Wardrobe/Strip/Kind")->GetText(), "오늘의 옷 · 밤하늘 코트");
     Shot("lobby-worn-outfit");
+}
+
+// Scene 3 ends on the voice packs; their background is decoded while the last line is read, not as the popup opens.
+TEST_F(IllustrationEnds, TheVoicePacksThatASceneEndOpensAreDecodedWhileItsLastLineIsRead) {
+    StartAsGuest();
+    EnterTheLobby(3);
+    const std::string background = UIPackagePopup::Background(StoryScreens::kVoiceTab);
+    StartScene(m_driver, 1);
+    m_driver.Until([] { return UIGame::current && UIGame::current->CurrentLine(); }, "the first line");
+    EXPECT_FALSE(InUse(background)) << "nothing holds it while the scene is far from its end";
+    bool heldBeforeItOpened = false;
+    for (int step = 0; step < 400 && !m_driver.IsOnTop("UIPackagePopup"); ++step) {
+        heldBeforeItOpened = InUse(background);
+        for (const std::string_view control : {"SelectAnswer", "UnShowIllust", "OnNextBtn"})
+            if (m_driver.CanTap(control)) {
+                m_driver.Tap(control);
+                break;
+            }
+        if (!m_driver.IsOnTop("UIPackagePopup")) m_driver.Wait(0.25f);
+    }
+    ASSERT_TRUE(m_driver.IsOnTop("UIPackagePopup")) << "the scene's end opens the voice packs";
+    EXPECT_TRUE(heldBeforeItOpened);
+    m_driver.Frames(3);
+    Shot("scene-end-voice-packs");
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 namespace seoga {
 
 class AppData;
+struct ScenePromotionItem;
 class Animator;
 class HAlphaAnimation;
 class HUAlphaAnimation;
@@ -188,8 +189,8 @@ private:
     /// The command column of the line; true when the line is passed over at once.
     bool RunCommands(StorydataItem& a_line);
     void RunExactCommand(ExactCommand a_command, StorydataItem& a_line);
-    /// Has the hero selection's pictures decoded while the next advance may open it, so that it opens without a
-    /// decode; lets go of them otherwise.
+    /// Has the hero selection's pictures decoded while the next advance may open it, and the packages' while it may
+    /// end the scene and the end's promotion opens them, so that they open without a decode; lets go of them otherwise.
     void DecodeNextScreenAhead(const StorydataItem& a_line);
     void CheckEffect(StorydataItem& a_line);
     void RunStaging(const Staging& a_staging, StorydataItem& a_line);
@@ -253,6 +254,10 @@ private:
     // The scene's end (UIGameSceneEnd.cpp)
     void EndScene();
     void CheckScenePromotionItem(int a_nCheckType);
+    /// The promotion of this visit for that check that is still to be shown; null when there is none.
+    std::shared_ptr<const ScenePromotionItem> PendingScenePromotion(int a_nCheckType) const;
+    /// Whether the scene's end will open the voice packs as its promotion.
+    bool EndOpensVoicePacks() const;
     void GoLobby(int a_btnIndex);
     void LeaveStory();
     void OnPopView();
@@ -310,6 +315,7 @@ private:
     std::vector<std::string> scraps;
     std::optional<StoryPreloader> m_preloader;
     PicturesAhead m_selectHeroAhead;
+    PicturesAhead m_endPromotionAhead;
     std::vector<int> m_ltSkipNextLine;
     /// The lines that one advance has passed over, so that a loop of gotos ends the scene instead of playing on.
     PassOverChain m_passOver;

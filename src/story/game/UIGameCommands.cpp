@@ -114,6 +114,11 @@ void UIGame::DecodeNextScreenAhead(const StorydataItem& a_line) {
         m_selectHeroAhead = {};
     else if (!m_selectHeroAhead.IsHeld())
         m_selectHeroAhead = screens->DecodeSelectHeroViewAhead();
+
+    if (!NextAdvanceCanEndScene(*m_curScene, a_line.nLineNum) || !EndOpensVoicePacks())
+        m_endPromotionAhead = {};
+    else if (!m_endPromotionAhead.IsHeld())
+        m_endPromotionAhead = screens->DecodePackagePopupAhead(StoryScreens::kVoiceTab);
 }
 
 void UIGame::CheckEffect(StorydataItem& a_line) {

@@ -39,6 +39,8 @@ void UIGame::EndScene() {
     SetAutoPlay(false);
     isSkip = false;
     if (SceneEnd::ChecksEndPromotion(m_play)) CheckScenePromotionItem(ScenePromotionCheck::kEnd);
+    // The packages, if the promotion opened them, have loaded their pictures as they were made.
+    m_endPromotionAhead = {};
     const SceneEnd end = SceneEnd::Apply(m_play, m_nTmpAddLovePoint);
     if (!end.strSeenKey.empty()) DataManager::SetBool(end.strSeenKey, true);
     for (int i = 0; i < end.nPointEffects; ++i) ShowPointEffect();
@@ -55,14 +57,25 @@ void UIGame::EndScene() {
     LeaveStory();
 }
 
-void UIGame::CheckScenePromotionItem(int a_nCheckType) {
+std::shared_ptr<const ScenePromotionItem> UIGame::PendingScenePromotion(int a_nCheckType) const {
     const int index = a_nCheckType - 1;
-    if (index < 0 || index >= std::ssize(m_bScenePromotionChecked) || m_bScenePromotionChecked[index]) return;
+    if (index < 0 || index >= std::ssize(m_bScenePromotionChecked) || m_bScenePromotionChecked[index]) return nullptr;
     const int scene = m_appData->game.isReplay ? m_appData->game.nReplay : heroInfo->nScene;
-    const std::shared_ptr<ScenePromotionItem> promotion = ResManager::shared().GetScenePromotionItem(
-        m_play.gameData->nHeroIndex, scene, a_nCheckType == ScenePromotionCheck::kStart);
+    return ResManager::shared().GetScenePromotionItem(m_play.gameData->nHeroIndex, scene,
+                                                      a_nCheckType == ScenePromotionCheck::kStart);
+}
+
+bool UIGame::EndOpensVoicePacks() const {
+    if (!SceneEnd::ChecksEndPromotion(m_play)) return false;
+    const std::shared_ptr<const ScenePromotionItem> promotion = PendingScenePromotion(ScenePromotionCheck::kEnd);
+    return promotion && promotion->action == ScenePromotionItemAction::PACKAGE_VOICE_VIEW &&
+           !m_appData->user.HasItem(promotion->nSubIndex);
+}
+
+void UIGame::CheckScenePromotionItem(int a_nCheckType) {
+    const std::shared_ptr<const ScenePromotionItem> promotion = PendingScenePromotion(a_nCheckType);
     if (!promotion) return;
-    m_bScenePromotionChecked[index] = true;
+    m_bScenePromotionChecked[a_nCheckType - 1] = true;
     StoryScreens* screens = StoryScreens::Find();
     if (!screens) return;
     switch (promotion->action) {

@@ -52,6 +52,17 @@ std::vector<const StorydataItem*> LinesOfNextAdvance(const StoryScene& a_scene, 
     return lines;
 }
 
+bool NextAdvanceCanEndScene(const StoryScene& a_scene, int a_nLine) {
+    const StorydataItem* shown = a_scene.Get(a_nLine);
+    if (!shown || shown->IsChoice()) return false;
+    const StorydataItem* line = Next(a_scene, *shown);
+    for (int count = 0; line && count < kMostLinesInOneAdvance; ++count) {
+        if (!HasNothingToShow(*line, !line->strDevComment.empty())) return false;
+        line = Next(a_scene, *line);
+    }
+    return !line;
+}
+
 struct StoryPreloader::Shared {
     const StoryScene scene;
     const Wardrobe wardrobe;

@@ -13,6 +13,9 @@ namespace seoga {
 /// choice) and those passed over on the way to the next that waits, at most 8 from each. The gotos are read as the
 /// scene holds them. None for a line that the scene does not have.
 std::vector<const StorydataItem*> LinesOfNextAdvance(const StoryScene& a_scene, int a_nLine);
+/// Whether the next advance from the line, as the scene's gotos stand, reaches the scene's end: its goto ends the
+/// scene, or so does a line passed over on the way. False for a choice, whose answers lead to lines.
+bool NextAdvanceCanEndScene(const StoryScene& a_scene, int a_nLine);
 
 /// Prepares a scene's pictures and sounds ahead of the player, on workers, in the catalogue's caches: the portraits
 /// of every line when the scene starts, what the next advance plays after every line, and the next lines' music,
