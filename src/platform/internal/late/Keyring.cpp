@@ -33,6 +33,17 @@ void Release(GHashTable* a_pTable) {
     real(a_pTable);
 }
 
+/// A function of many arguments as its form with a table: the call gets the attributes as a table, released after it;
+/// attributes that make no table give the failure.
+template <class Result, class Call>
+Result WithAttributes(const SecretSchema* a_pSchema, std::va_list a_values, Result a_failure, Call a_call) {
+    GHashTable* attributes = Attributes(a_pSchema, a_values);
+    if (!attributes) return a_failure;
+    const Result result = a_call(attributes);
+    Release(attributes);
+    return result;
+}
+
 }  // namespace
 
 extern "C" {
@@ -46,11 +57,10 @@ gchar* secret_password_lookup_sync(const SecretSchema* a_pSchema, GCancellable* 
     SEOGA_LATE_FUNCTION(KeyringLibrary(), secret_password_lookupv_sync);
     std::va_list values;
     va_start(values, a_pError);
-    GHashTable* attributes = Attributes(a_pSchema, values);
+    gchar* const password = WithAttributes(a_pSchema, values, static_cast<gchar*>(nullptr), [&](GHashTable* a_pTable) {
+        return real(a_pSchema, a_pTable, a_pCancel, a_pError);
+    });
     va_end(values);
-    if (!attributes) return nullptr;
-    gchar* password = real(a_pSchema, attributes, a_pCancel, a_pError);
-    Release(attributes);
     return password;
 }
 
@@ -60,12 +70,10 @@ gboolean secret_password_store_sync(const SecretSchema* a_pSchema, const gchar* 
     SEOGA_LATE_FUNCTION(KeyringLibrary(), secret_password_storev_sync);
     std::va_list values;
     va_start(values, a_pError);
-    GHashTable* attributes = Attributes(a_pSchema, values);
+    const gboolean stored = WithAttributes(a_pSchema, values, gboolean(FALSE), [&](GHashTable* a_pTable) {
+        return real(a_pSchema, a_pTable, a_strCollection, a_strLabel, a_strPassword, a_pCancel, a_pError);
+    });
     va_end(values);
-    if (!attributes) return FALSE;
-    const gboolean stored =
-        real(a_pSchema, attributes, a_strCollection, a_strLabel, a_strPassword, a_pCancel, a_pError);
-    Release(attributes);
     return stored;
 }
 
@@ -73,11 +81,10 @@ gboolean secret_password_clear_sync(const SecretSchema* a_pSchema, GCancellable*
     SEOGA_LATE_FUNCTION(KeyringLibrary(), secret_password_clearv_sync);
     std::va_list values;
     va_start(values, a_pError);
-    GHashTable* attributes = Attributes(a_pSchema, values);
+    const gboolean cleared = WithAttributes(a_pSchema, values, gboolean(FALSE), [&](GHashTable* a_pTable) {
+        return real(a_pSchema, a_pTable, a_pCancel, a_pError);
+    });
     va_end(values);
-    if (!attributes) return FALSE;
-    const gboolean cleared = real(a_pSchema, attributes, a_pCancel, a_pError);
-    Release(attributes);
     return cleared;
 }
 
